@@ -1,0 +1,121 @@
+#include "LineValues.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace vyn::ie::point_files {
+
+namespace {
+
+constexpr wchar_t kQuote = L'"';
+
+bool isSpace(wchar_t ch) {
+  return ch == L' ' || ch == L'\t' || ch == L'\r' || ch == L'\n';
+}
+
+std::wstring_view trimmed(std::wstring_view text) {
+  while (!text.empty() && isSpace(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+LineSplitter::LineSplitter(const PointLayout& layout)
+    : layout_(layout), fixedLayout_(toAsciiSettings(layout)) {}
+
+const std::vector<std::wstring_view>& LineSplitter::split(const CVynStringT<wchar_t>& line) {
+  text_.clear();
+  spans_.clear();
+  if (layout_.fixedWidth) {
+    splitFixed(line);
+  } else {
+    splitDelimited(line.view());
+  }
+  values_.clear();
+  for (const auto& [offset, length] : spans_)
+    values_.emplace_back(text_.data() + offset, length);
+  return values_;
+}
+
+void LineSplitter::splitFixed(const CVynStringT<wchar_t>& line) {
+  parseValuesByFixFmt(&fixedLayout_, line, fixedValues_);
+  for (int i = 0; i < fixedValues_.GetSize(); ++i) {
+    const std::wstring_view value = fixedValues_.GetAt(i).view();
+    spans_.emplace_back(text_.size(), value.size());
+    text_ += value;
+  }
+}
+
+void LineSplitter::splitDelimited(std::wstring_view line) {
+  const wchar_t delimiter = layout_.delimiter;
+  const bool blankDelimited = delimiter == L' ';
+  if (blankDelimited) line = trimmed(line);
+  std::size_t position = 0;
+  while (true) {
+    // Leading blanks of a value (the delimiter itself when that is the blank).
+    while (position < line.size() && line[position] != delimiter && isSpace(line[position]))
+      ++position;
+    if (blankDelimited) {
+      while (position < line.size() && line[position] == L' ')
+        ++position;
+    }
+    const std::size_t start = text_.size();
+    if (position < line.size() && line[position] == kQuote) {
+      ++position;
+      while (position < line.size()) {
+        if (line[position] == kQuote) {
+          if (position + 1 < line.size() && line[position + 1] == kQuote) {
+            text_ += kQuote;
+            position += 2;
+            continue;
+          }
+          ++position;
+          break;
+        }
+        text_ += line[position++];
+      }
+      // Anything between the closing quote and the delimiter belongs to the value.
+      const std::size_t end = std::min(line.find(delimiter, position), line.size());
+      text_ += trimmed(line.substr(position, end - position));
+      position = end;
+    } else {
+      const std::size_t end = std::min(line.find(delimiter, position), line.size());
+      text_ += trimmed(line.substr(position, end - position));
+      position = end;
+    }
+    spans_.emplace_back(start, text_.size() - start);
+    if (position >= line.size()) break;
+    ++position;  // the delimiter
+  }
+}
+
+bool parseNumber(std::wstring_view text, double& value) {
+  std::array<char, 64> narrow{};
+  if (text.empty() || text.size() >= narrow.size()) return false;
+  std::size_t length = 0;
+  for (const wchar_t ch : text) {
+    if (ch > 0x7F) return false;
+    narrow[length++] = static_cast<char>(ch);
+  }
+  const char* first = narrow.data();
+  const char* last = first + length;
+  if (*first == '+') {
+    ++first;
+    if (first == last || *first == '+' || *first == '-') return false;
+  }
+  double parsed = 0.0;
+  const auto [end, error] = std::from_chars(first, last, parsed);
+  if (error != std::errc() || end != last || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+bool isBlankText(std::wstring_view text) {
+  return trimmed(text).empty();
+}
+
+}  // namespace vyn::ie::point_files
