@@ -1,5 +1,6 @@
 #include "LineValues.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -25,7 +26,10 @@ std::wstring_view trimmed(std::wstring_view text) {
 }  // namespace
 
 LineSplitter::LineSplitter(const PointLayout& layout)
-    : layout_(layout), fixedLayout_(toAsciiSettings(layout)) {}
+    : layout_(layout), fixedLayout_(toAsciiSettings(layout)) {
+  for (const ascii_fields::DexFieldFormat& field : layout.fields)
+    fixedLength_ += static_cast<std::size_t>(std::max(field.width, 0));
+}
 
 const std::vector<std::wstring_view>& LineSplitter::split(const CVynStringT<wchar_t>& line) {
   text_.clear();
@@ -33,8 +37,19 @@ const std::vector<std::wstring_view>& LineSplitter::split(const CVynStringT<wcha
   if (layout_.fixedWidth) {
     splitFixed(line);
   } else {
-    splitDelimited(line.view());
+    splitDelimited(line.view(), layout_.delimiter);
   }
+  return values();
+}
+
+const std::vector<std::wstring_view>& LineSplitter::split(std::wstring_view line, wchar_t delimiter) {
+  text_.clear();
+  spans_.clear();
+  splitDelimited(line, delimiter);
+  return values();
+}
+
+const std::vector<std::wstring_view>& LineSplitter::values() {
   values_.clear();
   for (const auto& [offset, length] : spans_)
     values_.emplace_back(text_.data() + offset, length);
@@ -48,21 +63,29 @@ void LineSplitter::splitFixed(const CVynStringT<wchar_t>& line) {
     spans_.emplace_back(text_.size(), value.size());
     text_ += value;
   }
+  const std::wstring_view rest =
+      line.GetLength() > static_cast<int>(fixedLength_) ? trimmed(line.view().substr(fixedLength_)) : L"";
+  if (!rest.empty()) {
+    spans_.emplace_back(text_.size(), rest.size());
+    text_ += rest;
+  }
 }
 
-void LineSplitter::splitDelimited(std::wstring_view line) {
-  const wchar_t delimiter = layout_.delimiter;
+void LineSplitter::splitDelimited(std::wstring_view line, wchar_t delimiter) {
   const bool blankDelimited = delimiter == L' ';
   if (blankDelimited) line = trimmed(line);
+  // The end of the value that starts at position: the next delimiter, or with the blank as delimiter
+  // the next blank or tab.
+  const auto nextDelimiter = [&line, delimiter, blankDelimited](std::size_t position) {
+    if (!blankDelimited) return std::min(line.find(delimiter, position), line.size());
+    return std::min(line.find_first_of(L" \t", position), line.size());
+  };
   std::size_t position = 0;
   while (true) {
-    // Leading blanks of a value (the delimiter itself when that is the blank).
-    while (position < line.size() && line[position] != delimiter && isSpace(line[position]))
+    // Leading blanks of a value (the run of blanks that delimits it when the blank is the delimiter).
+    while (position < line.size() && (blankDelimited || line[position] != delimiter) &&
+           isSpace(line[position]))
       ++position;
-    if (blankDelimited) {
-      while (position < line.size() && line[position] == L' ')
-        ++position;
-    }
     const std::size_t start = text_.size();
     if (position < line.size() && line[position] == kQuote) {
       ++position;
@@ -80,7 +103,7 @@ void LineSplitter::splitDelimited(std::wstring_view line) {
       }
     }
     // The value up to the delimiter; after a closing quote, whatever stands before the delimiter too.
-    const std::size_t end = std::min(line.find(delimiter, position), line.size());
+    const std::size_t end = nextDelimiter(position);
     text_ += trimmed(line.substr(position, end - position));
     position = end;
     spans_.emplace_back(start, text_.size() - start);
@@ -89,13 +112,15 @@ void LineSplitter::splitDelimited(std::wstring_view line) {
   }
 }
 
-bool parseNumber(std::wstring_view text, double& value) {
+bool parseNumber(std::wstring_view text, double& value, bool decimalComma) {
   std::array<char, 64> narrow{};
   if (text.empty() || text.size() >= narrow.size()) return false;
+  const bool commaIsPoint =
+      decimalComma && text.find(L'.') == std::wstring_view::npos && text.find(L',') == text.rfind(L',');
   std::size_t length = 0;
   for (const wchar_t ch : text) {
     if (ch > 0x7F) return false;
-    narrow[length++] = static_cast<char>(ch);
+    narrow[length++] = ch == L',' && commaIsPoint ? '.' : static_cast<char>(ch);
   }
   const char* first = narrow.data();
   const char* last = first + length;
