@@ -131,14 +131,24 @@ class DEX_API DexJobHistory {
   const DexJobHistoryInterface* getJHElementAt(int index) const noexcept { return elements_.at(index); }
   int getNumberOfCommonJHRecords() const noexcept { return commons_.records.count(); }
   DexCommonJobHistoryRecord* getCommonJHRecordAt(int index) noexcept { return commons_.records.at(index); }
+  const DexCommonJobHistoryRecord* getCommonJHRecordAt(int index) const noexcept {
+    return commons_.records.at(index);
+  }
   int getNumberOfUnitsJHRecords() const noexcept { return units_.records.count(); }
   DexJobHistoryUnits* getUnitsJHRecordAt(int index) noexcept { return units_.records.at(index); }
+  const DexJobHistoryUnits* getUnitsJHRecordAt(int index) const noexcept { return units_.records.at(index); }
   int getNumberOfBackSightJHRecords() const noexcept { return backSights_.records.count(); }
   DexBackSightJobHistoryRecord* getBackSightJHRecordAt(int index) noexcept {
     return backSights_.records.at(index);
   }
+  const DexBackSightJobHistoryRecord* getBackSightJHRecordAt(int index) const noexcept {
+    return backSights_.records.at(index);
+  }
   int getNumberOfOccupationJHRecords() const noexcept { return occupations_.records.count(); }
   DexStation* getOccupationJHRecordAt(int index) noexcept { return occupations_.records.at(index); }
+  const DexStation* getOccupationJHRecordAt(int index) const noexcept {
+    return occupations_.records.at(index);
+  }
   const vyn_vector<DexJobHistoryTable>& getJHTables() const noexcept { return tables_; }
 
   // Each add... appends and takes ownership; a null argument is ignored. An added record does not
