@@ -129,19 +129,19 @@ CVynStringT<wchar_t> keywordFromAngleUnits(EAngleUnits units) {
   return wordOfUnits<EAngleUnits>(kAngleKeywords, units);
 }
 
-EDistUnits distUnitsFromJobHistoryWord(const CVynStringT<wchar_t>& word) {
+EDistUnits distanceUnitsFromStringToEnum(const CVynStringT<wchar_t>& word) {
   return unitsOfWord<EDistUnits>(kJobHistoryDistWords, word).value_or(kJobHistoryDefaultDist);
 }
 
-EAngleUnits angleUnitsFromJobHistoryWord(const CVynStringT<wchar_t>& word) {
+EAngleUnits angleUnitsFromStringToEnum(const CVynStringT<wchar_t>& word) {
   return unitsOfWord<EAngleUnits>(kJobHistoryAngleWords, word).value_or(kJobHistoryDefaultAngle);
 }
 
-EPressureUnits pressureUnitsFromJobHistoryWord(const CVynStringT<wchar_t>& word) {
+EPressureUnits pressureUnitsFromStringToEnum(const CVynStringT<wchar_t>& word) {
   return unitsOfWord<EPressureUnits>(kJobHistoryPressureWords, word).value_or(kJobHistoryDefaultPressure);
 }
 
-ETemperatureUnits temperatureUnitsFromJobHistoryWord(const CVynStringT<wchar_t>& word) {
+ETemperatureUnits temperatureUnitsFromStringToEnum(const CVynStringT<wchar_t>& word) {
   return unitsOfWord<ETemperatureUnits>(kJobHistoryTemperatureWords, word)
       .value_or(kJobHistoryDefaultTemperature);
 }

@@ -28,10 +28,10 @@ DEX_API CVynStringT<wchar_t> keywordFromAngleUnits(EAngleUnits units);
 // reader cannot name leaves the units as they would be without it: meters, decimal degrees, mmHg,
 // Celsius.
 
-DEX_API EDistUnits distUnitsFromJobHistoryWord(const CVynStringT<wchar_t>& word);
-DEX_API EAngleUnits angleUnitsFromJobHistoryWord(const CVynStringT<wchar_t>& word);
-DEX_API EPressureUnits pressureUnitsFromJobHistoryWord(const CVynStringT<wchar_t>& word);
-DEX_API ETemperatureUnits temperatureUnitsFromJobHistoryWord(const CVynStringT<wchar_t>& word);
+DEX_API EDistUnits distanceUnitsFromStringToEnum(const CVynStringT<wchar_t>& word);
+DEX_API EAngleUnits angleUnitsFromStringToEnum(const CVynStringT<wchar_t>& word);
+DEX_API EPressureUnits pressureUnitsFromStringToEnum(const CVynStringT<wchar_t>& word);
+DEX_API ETemperatureUnits temperatureUnitsFromStringToEnum(const CVynStringT<wchar_t>& word);
 
 // The job-history word of a value; an empty string for a value the file has no word for (distances
 // other than meters, feet and feet-and-inches; decimal degrees and ANY_UNITS; numbers outside the

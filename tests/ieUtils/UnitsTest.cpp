@@ -171,21 +171,21 @@ TEST(UnitWords, KeywordsAndJobHistoryWordsReadAndWriteTheirUnitsAndNothingElse) 
     EXPECT_TRUE(dist == EDistUnits::PARSECS && angle == EAngleUnits::MILS);
   }
   for (const wchar_t* word : {L"Meters", L"US Feet", L"IFeet", L"US Feet and Inches", L"IFeet and Inches"})
-    EXPECT_EQ(utils::jobHistoryWordFromDistUnits(utils::distUnitsFromJobHistoryWord(word)), word);
+    EXPECT_EQ(utils::jobHistoryWordFromDistUnits(utils::distanceUnitsFromStringToEnum(word)), word);
   for (const wchar_t* word : {L"Radians", L"Grads", L"Mils", L"Degrees"})
-    EXPECT_EQ(utils::jobHistoryWordFromAngleUnits(utils::angleUnitsFromJobHistoryWord(word)), word);
+    EXPECT_EQ(utils::jobHistoryWordFromAngleUnits(utils::angleUnitsFromStringToEnum(word)), word);
   for (const wchar_t* word : {L"mmHg", L"hPa", L"inHg", L"mbar"})
-    EXPECT_EQ(utils::jobHistoryWordFromPressureUnits(utils::pressureUnitsFromJobHistoryWord(word)), word);
+    EXPECT_EQ(utils::jobHistoryWordFromPressureUnits(utils::pressureUnitsFromStringToEnum(word)), word);
   for (const wchar_t* word : {L"Fahrenheit", L"Celsius"})
-    EXPECT_EQ(utils::jobHistoryWordFromTemperatureUnits(utils::temperatureUnitsFromJobHistoryWord(word)),
+    EXPECT_EQ(utils::jobHistoryWordFromTemperatureUnits(utils::temperatureUnitsFromStringToEnum(word)),
               word);
-  EXPECT_EQ(utils::angleUnitsFromJobHistoryWord(L"Degrees"), EAngleUnits::DDDMMSSS);
+  EXPECT_EQ(utils::angleUnitsFromStringToEnum(L"Degrees"), EAngleUnits::DDDMMSSS);
   // Unknown words read as the units of a new units record; units without a word write nothing.
   for (const wchar_t* unknown : {L"", L"meters", L"Decimal Degrees", L"HPA", L"Kelvin", L"Celsius "}) {
-    EXPECT_EQ(utils::distUnitsFromJobHistoryWord(unknown), EDistUnits::METERS);
-    EXPECT_EQ(utils::angleUnitsFromJobHistoryWord(unknown), EAngleUnits::DECDEG);
-    EXPECT_EQ(utils::pressureUnitsFromJobHistoryWord(unknown), EPressureUnits::MMHG);
-    EXPECT_EQ(utils::temperatureUnitsFromJobHistoryWord(unknown), ETemperatureUnits::CELSIUS);
+    EXPECT_EQ(utils::distanceUnitsFromStringToEnum(unknown), EDistUnits::METERS);
+    EXPECT_EQ(utils::angleUnitsFromStringToEnum(unknown), EAngleUnits::DECDEG);
+    EXPECT_EQ(utils::pressureUnitsFromStringToEnum(unknown), EPressureUnits::MMHG);
+    EXPECT_EQ(utils::temperatureUnitsFromStringToEnum(unknown), ETemperatureUnits::CELSIUS);
   }
   for (const int value : {5, 14, 27, 99, -1})
     EXPECT_EQ(utils::jobHistoryWordFromDistUnits(static_cast<EDistUnits>(value)), L"") << value;

@@ -1,5 +1,6 @@
 #include "Command.h"
 #include "ExchangeRun.h"
+#include "JobHistorySummary.h"
 #include "RoadsSummary.h"
 #include "RunReport.h"
 #include "ToolText.h"
@@ -21,7 +22,8 @@ class InfoCommand final : public Command {
            "its datasets, objects by kind, raw observations (records by kind, stations set up, time\n"
            "range), codes, layers and coordinate extent; for a point file also the columns and the\n"
            "delimiter it was read by and how many lines were skipped or kept extra values, and for a\n"
-           "file with roads its alignments, their parts and the station-equation sets.\n"
+           "file with roads its alignments, their parts and the station-equation sets, and for a dataset\n"
+           "with a job history its records by field operation, set-ups and time span.\n"
            "A header line that names the columns decides them; otherwise --fields or --order, otherwise\n"
            "Name, Northing, Easting, Ht, FullCodes (PNEZD), and a note says so.\n"
            "\n" +
@@ -65,6 +67,7 @@ class InfoCommand final : public Command {
     } else if (result >= 0) {
       printInfo(streams.out, report);
       printRoads(streams.out, *report.data);
+      printJobHistories(streams.out, *report.data);
     }
     return report.error.empty() ? kExitOk : fail(streams, report.exitCode, report.error);
   }
