@@ -1,5 +1,6 @@
 #include "Command.h"
 #include "ExchangeRun.h"
+#include "ReportsSummary.h"
 #include "RoadsSummary.h"
 #include "RunReport.h"
 #include "ToolText.h"
@@ -65,6 +66,7 @@ class InfoCommand final : public Command {
     } else if (result >= 0) {
       printInfo(streams.out, report);
       printRoads(streams.out, *report.data);
+      printReportsAndImaging(streams.out, *report.data);
     }
     return report.error.empty() ? kExitOk : fail(streams, report.exitCode, report.error);
   }
