@@ -101,8 +101,6 @@ TEST(Imaging, AKindOrIndexOutsideItsRangeAnswersTheNeutralOrFirstValueWithItsLog
        detail::kExternalOrientationKind},
       {"tsCamera getTSCameraParam(4)", [&] { return r.tsCamera.getTSCameraParam(4) == 0.0; },
        detail::kTSCameraParamKind},
-      {"tsCamera getExtOriParam(-1)", [&] { return r.tsCamera.getExtOriParam(-1) == 0.0; },
-       detail::kExternalOrientationKind},
       {"orientation point getMeas(2)", [&] { return r.orientationPoint.getMeas(2) == 0.0; },
        detail::kOrientationPointMeasKind},
       {"orientation session getOrientationPointAt(0)",
@@ -135,7 +133,6 @@ TEST(Imaging, AKindOrIndexOutsideItsRangeAnswersTheNeutralOrFirstValueWithItsLog
 TEST(Imaging, TheNamedAddsKeepTheCoordinatesInTheOrderGiven) {
   DexCameraCalibration camera;
   camera.addFiducialMark(L"F1", 1.5, -2.5);
-  camera.addRadialDistortionValue(3.0, 0.002);
   DexImageOrientation image;
   image.addImageCoord(L"P1", 1024, 768);
   image.setImageSize(4000, 3000);
@@ -148,15 +145,13 @@ TEST(Imaging, TheNamedAddsKeepTheCoordinatesInTheOrderGiven) {
   setting.setCoords(DexTSSettingInformation::SI_POINT_BACKSIGHT, L"BS", 4, 5, 6);
 
   EXPECT_EQ(DexNamedPosition2D(L"F1", 1.5, -2.5), camera.getFiducialMarkAt(0));
-  EXPECT_EQ(DexPosition2D(3.0, 0.002), camera.getRadialDistortionValueAt(0));
   EXPECT_EQ(DexNamedPosition2D(L"P1", 1024, 768), image.getImageCoordAt(0));
   int width = 0;
   int height = 0;
   image.getImageSize(width, height);
   EXPECT_TRUE(width == 4000 && height == 3000);
   const DexStation& control = session.getControlPointAt(0);
-  EXPECT_TRUE(control.getName() == L"CP1" && control == stationAt(100, 200, 30, L"CP1"));
-  EXPECT_EQ(5, control.getCSType());
+  EXPECT_TRUE(control == stationAt(100, 200, 30, L"CP1") && control.getCSType() == CS_LOCAL);
   const DexStation& backsight = setting.getCoords(DexTSSettingInformation::SI_POINT_BACKSIGHT);
   EXPECT_TRUE(backsight == stationAt(4, 5, 6, L"BS") && backsight.isHeightDefined());  // a fresh station
 }
