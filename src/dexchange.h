@@ -43,6 +43,7 @@
 #include "ieObjects/IEGPSRawData.h"
 #include "ieObjects/IEHorizontalAlignment.h"
 #include "ieObjects/IEHorizontalElements.h"
+#include "ieObjects/IEImagingRecords.h"
 #include "ieObjects/IEInterfaces.h"
 #include "ieObjects/IEJobHistory.h"
 #include "ieObjects/IEJobHistoryRecords.h"

@@ -1,6 +1,7 @@
 #include "Command.h"
 #include "ExchangeRun.h"
 #include "JobHistorySummary.h"
+#include "ReportsSummary.h"
 #include "RoadsSummary.h"
 #include "RunReport.h"
 #include "ToolText.h"
@@ -68,6 +69,7 @@ class InfoCommand final : public Command {
       printInfo(streams.out, report);
       printRoads(streams.out, *report.data);
       printJobHistories(streams.out, *report.data);
+      printReportsAndImaging(streams.out, *report.data);
     }
     return report.error.empty() ? kExitOk : fail(streams, report.exitCode, report.error);
   }

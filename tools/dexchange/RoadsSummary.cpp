@@ -27,11 +27,6 @@ constexpr std::array<const char*, kPartKinds> kPartPlurals = {"horizontal", "ver
                                                               "road-string sets"};
 constexpr std::array<const char*, 4> kElementNames = {"line", "curve", "spiral", "intersection point"};
 
-// "1 curve", "2 curves".
-std::string counted(int count, const std::string& noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
 std::string quoted(const CVynStringT<wchar_t>& text) {
   return "\"" + vyn_text::toUtf8(text.view()) + "\"";
 }

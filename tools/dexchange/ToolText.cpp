@@ -18,6 +18,10 @@ CVynStringT<wchar_t> wide(const std::string& text) {
   return CVynStringT<wchar_t>(text.c_str(), vyn_text::CP_UTF8);
 }
 
+std::string counted(int count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string lowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });

@@ -13,6 +13,9 @@ std::string utf8(std::wstring_view text);
 CVynStringT<wchar_t> wide(const std::string& text);
 std::string lowerCase(std::string text);
 
+// A count and its noun, plural unless the count is 1: "1 curve", "2 curves".
+std::string counted(int count, const std::string& noun);
+
 // A value with three decimals ("12.500"), as the tool prints coordinates and stations.
 std::string fixed3(double value);
 

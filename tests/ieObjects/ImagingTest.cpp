@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ObjectsTestHelpers.h"
+#include "ieObjects/IEImagingRecords.h"
+#include "ieObjects/IEOrientationJob.h"
+#include "ieObjects/IEScanningSession.h"
+#include "ieObjects/detail/ImagingLog.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using namespace vyn::ie;
+using objects_test::Counted;
+using objects_test::stationAt;
+namespace detail = vyn::ie::detail;
+
+bool isEmptyAtOrigin(const DexNamedPosition2D& position) {
+  return position.getName().IsEmpty() && position.x == 0.0 && position.y == 0.0;
+}
+
+// Records with something in their first kind, so that "the first entry" differs from a neutral one.
+struct Records {
+  DexTSSettingInformation setting;
+  DexCameraCalibration camera;
+  DexImageOrientation image;
+  DexOrientationCalculationResults results;
+  DexScanningPoint point;
+  DexScanningSession session;
+  DexExternalOrientation exterior;
+  DexTSCameraCalibration tsCamera;
+  DexOrientationPoint orientationPoint;
+  DexOrientationSession orientationSession;
+  DexStereoPair pair;
+  DexOrientationJob job;
+
+  Records() {
+    setting.setCoords(0, L"STN", 1, 2, 3);
+    camera.addDistortionParam(0.5);
+    camera.setCoords(0, 10, 20);
+    results.setParams(0, 0.1, 0.2);
+    point.setDataName(0, L"IMG_0001.JPG");
+    exterior.setExtOriParam(0, 7.0);
+    tsCamera.setTSCameraParam(0, 8.0);
+    orientationPoint.setMeas(0, 9.0);
+    pair.setDataName(0, L"LEFT.JPG");
+  }
+};
+
+TEST(Imaging, AKindOrIndexOutsideItsRangeAnswersTheNeutralOrFirstValueWithItsLogRecord) {
+  Records r;
+  struct Case {
+    const char* call;
+    std::function<bool()> answersFallback;
+    detail::LogPlace place;  // line 0: no record
+  };
+  const std::vector<Case> cases = {
+      {"setting getCoords(3)", [&] { return r.setting.getCoords(3).getName() == L"STN"; },
+       detail::kSettingStationGetKind},
+      {"setting setCoords(3)",
+       [&] {
+         r.setting.setCoords(3, stationAt(5, 5, 5, L"LOST"));
+         return r.setting.getCoords(0).getName() == L"STN" && r.setting.getCoords(0).getX() == 1.0;
+       },
+       detail::kSettingStationSetKind},
+      {"camera getDistortionParamAt(1)", [&] { return r.camera.getDistortionParamAt(1) == 0.0; },
+       detail::kCalibrationDistortionParamIndex},
+      {"camera getFiducialMarkAt(0)", [&] { return isEmptyAtOrigin(r.camera.getFiducialMarkAt(0)); },
+       detail::kCalibrationFiducialMarkIndex},
+      {"camera getRadialDistortionValueAt(-1)",
+       [&] { return r.camera.getRadialDistortionValueAt(-1) == DexPosition2D(0, 0); },
+       detail::kCalibrationRadialDistortionIndex},
+      {"camera getCoords(2)", [&] { return r.camera.getCoords(2) == DexPosition2D(10, 20); },
+       detail::kCalibrationCoordsKind},
+      {"camera setCoords(2)",
+       [&] {
+         r.camera.setCoords(2, 1, 1);
+         return r.camera.getCoords(1) == DexPosition2D(0, 0) &&
+                r.camera.getCoords(0) == DexPosition2D(10, 20);
+       },
+       {nullptr, 0}},
+      {"image getImageCoordAt(0)", [&] { return isEmptyAtOrigin(r.image.getImageCoordAt(0)); },
+       detail::kImageCoordIndex},
+      {"results getParams(2)", [&] { return r.results.getParams(2) == DexPosition2D(0.1, 0.2); },
+       detail::kCalculationParamsKind},
+      {"results getPointAt(1)", [&] { return isEmptyAtOrigin(r.results.getPointAt(1)); },
+       detail::kCalculationPointIndex},
+      {"point getDataName(4)", [&] { return r.point.getDataName(4) == L"IMG_0001.JPG"; },
+       detail::kScanningPointDataNameKind},
+      {"session getScanningPointAt(0)", [&] { return r.session.getScanningPointAt(0) == nullptr; },
+       detail::kScanningPointIndex},
+      {"session getControlPointAt(0)",
+       [&] {
+         const DexStation& none = r.session.getControlPointAt(0);
+         return none.getName().IsEmpty() && !none.isDefined();
+       },
+       detail::kControlPointIndex},
+      {"exterior getExtOriParam(6)", [&] { return r.exterior.getExtOriParam(6) == 0.0; },
+       detail::kExternalOrientationKind},
+      {"tsCamera getTSCameraParam(4)", [&] { return r.tsCamera.getTSCameraParam(4) == 0.0; },
+       detail::kTSCameraParamKind},
+      {"orientation point getMeas(2)", [&] { return r.orientationPoint.getMeas(2) == 0.0; },
+       detail::kOrientationPointMeasKind},
+      {"orientation session getOrientationPointAt(0)",
+       [&] { return r.orientationSession.getOrientationPointAt(0) == nullptr; },
+       detail::kOrientationPointIndex},
+      {"pair getDataName(4)", [&] { return r.pair.getDataName(4).IsEmpty(); },
+       detail::kStereoPairDataNameKind},
+      {"pair setDataName(4)",
+       [&] {
+         r.pair.setDataName(4, L"X");
+         return r.pair.getDataName(0) == L"LEFT.JPG" && r.pair.getDataName(3).IsEmpty();
+       },
+       {nullptr, 0}},
+      {"job getOrientationSessionAt(0)", [&] { return r.job.getOrientationSessionAt(0) == nullptr; },
+       detail::kOrientationSessionIndex},
+      {"job getStereoPairAt(-1)", [&] { return r.job.getStereoPairAt(-1) == nullptr; },
+       detail::kStereoPairIndex},
+  };
+  for (const Case& c : cases) {
+    const dex_test::LogCapture log;
+    EXPECT_TRUE(c.answersFallback()) << c.call;
+    const std::size_t expected = c.place.source != nullptr ? 1 : 0;
+    EXPECT_EQ(expected, log.size()) << c.call;
+    if (expected > 0) {
+      EXPECT_EQ(1, log.count(c.place.source, c.place.line)) << c.call;
+    }
+  }
+}
+
+TEST(Imaging, TheNamedAddsKeepTheCoordinatesInTheOrderGiven) {
+  DexCameraCalibration camera;
+  camera.addFiducialMark(L"F1", 1.5, -2.5);
+  DexImageOrientation image;
+  image.addImageCoord(L"P1", 1024, 768);
+  image.setImageSize(4000, 3000);
+  DexScanningSession session;
+  session.addControlPoint(L"CP1", 100, 200, 30);
+  DexTSSettingInformation setting;
+  DexStation noHeight = stationAt(1, 2, 3);
+  noHeight.setHeightUndefined();
+  setting.setCoords(DexTSSettingInformation::SI_POINT_BACKSIGHT, noHeight);
+  setting.setCoords(DexTSSettingInformation::SI_POINT_BACKSIGHT, L"BS", 4, 5, 6);
+
+  EXPECT_EQ(DexNamedPosition2D(L"F1", 1.5, -2.5), camera.getFiducialMarkAt(0));
+  EXPECT_EQ(DexNamedPosition2D(L"P1", 1024, 768), image.getImageCoordAt(0));
+  int width = 0;
+  int height = 0;
+  image.getImageSize(width, height);
+  EXPECT_TRUE(width == 4000 && height == 3000);
+  const DexStation& control = session.getControlPointAt(0);
+  EXPECT_TRUE(control == stationAt(100, 200, 30, L"CP1") && control.getCSType() == CS_LOCAL);
+  const DexStation& backsight = setting.getCoords(DexTSSettingInformation::SI_POINT_BACKSIGHT);
+  EXPECT_TRUE(backsight == stationAt(4, 5, 6, L"BS") && backsight.isHeightDefined());  // a fresh station
+}
+
+TEST(Imaging, ASessionDeletesItsPointsAndFourRecordsOnceAndASetterReplacesTheOldRecord) {
+  int deletions = 0;
+  {
+    DexScanningSession session;
+    session.setImageOrientation(new Counted<DexImageOrientation>(deletions));
+    session.setOrientationCalculationResults(new Counted<DexOrientationCalculationResults>(deletions));
+    session.setTSSettingInformation(new Counted<DexTSSettingInformation>(deletions));
+    auto* const camera = new Counted<DexCameraCalibration>(deletions);
+    session.setCameraCalibration(camera);
+    session.setCameraCalibration(camera);  // the same pointer: nothing happens
+    EXPECT_EQ(0, deletions);
+    session.setCameraCalibration(new Counted<DexTSCameraCalibration>(deletions));
+    EXPECT_EQ(1, deletions);
+    session.addScanningPoint(new Counted<DexScanningPoint>(deletions));
+    session.addScanningPoint(new Counted<DexOrientationPoint>(deletions));
+  }
+  EXPECT_EQ(1 + 4 + 2, deletions);
+}
+
+TEST(Imaging, AnOrientationJobDeletesEverythingBelowItOnce) {
+  int deletions = 0;
+  {
+    DexOrientationJob job;
+    for (int s = 0; s < 2; ++s) {
+      auto* const session = new Counted<DexOrientationSession>(deletions);
+      session->setCameraCalibration(new Counted<DexTSCameraCalibration>(deletions));
+      session->setTSSettingInformation(new Counted<DexTSSettingInformation>(deletions));
+      for (int p = 0; p < 3; ++p) {
+        auto* const point = new Counted<DexOrientationPoint>(deletions);
+        point->setExternalOrientation(new Counted<DexExternalOrientation>(deletions));
+        session->addOrientationPoint(point);
+      }
+      job.addOrientationSession(session);
+    }
+    job.addStereoPair(new Counted<DexStereoPair>(deletions));
+    EXPECT_EQ(0, deletions);
+  }
+  EXPECT_EQ(2 * (3 + 3 * 2) + 1, deletions);
+}
+
+}  // namespace

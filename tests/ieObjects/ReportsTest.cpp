@@ -1,0 +1,94 @@
+#include "ieObjects/IEStakeoutReports.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ObjectsTestHelpers.h"
+#include "ieObjects/detail/ReportsLog.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using namespace vyn::ie;
+using objects_test::Counted;
+namespace detail = vyn::ie::detail;
+
+DexStakeoutReportRecord recordOf(std::initializer_list<const wchar_t*> values) {
+  DexStakeoutReportRecord record;
+  int type = 1;
+  for (const wchar_t* value : values)
+    record.addField(value, type++);
+  return record;
+}
+
+TEST(DexStakeoutReport, AnIndexOutsideAListAnswersANeutralValueWithItsLogRecord) {
+  const DexStakeoutReportRecord record = recordOf({L"P1", L"0.012"});
+  DexStakeoutReport report(DexStakeoutReport::STAKEOUT_REPORT_DEFAULT);
+  report.addHeaderField(L"Point");
+  report.addRecord(new DexStakeoutReportRecord(record));
+  struct Case {
+    const char* call;
+    std::function<bool()> answersNeutral;
+    detail::LogPlace place;
+  };
+  const std::vector<Case> cases = {
+      {"getFieldAt(5)", [&] { return record.getFieldAt(5).IsEmpty(); }, detail::kStakeoutFieldValueIndex},
+      {"getFieldAt(-1)", [&] { return record.getFieldAt(-1).IsEmpty(); }, detail::kStakeoutFieldValueIndex},
+      {"getFieldType(2)", [&] { return record.getFieldType(2) == 0; }, detail::kStakeoutFieldTypeIndex},
+      {"getRecordAt(1)", [&] { return report.getRecordAt(1) == nullptr; }, detail::kStakeoutRecordIndex},
+      {"getHeaderFieldAt(1)", [&] { return report.getHeaderFieldAt(1).IsEmpty(); },
+       detail::kStakeoutHeaderFieldIndex},
+  };
+  for (const Case& c : cases) {
+    const dex_test::LogCapture log;
+    EXPECT_TRUE(c.answersNeutral()) << c.call;
+    EXPECT_EQ(1, log.count(c.place.source, c.place.line)) << c.call;
+    EXPECT_EQ(1u, log.size()) << c.call;
+  }
+  const dex_test::LogCapture log;
+  EXPECT_TRUE(record.getFieldAt(1) == L"0.012" && record.getFieldType(1) == 2);
+  EXPECT_TRUE(report.getHeaderFieldAt(0) == L"Point" && report.getRecordAt(0)->getFieldAt(0) == L"P1");
+  EXPECT_EQ(0u, log.size());
+}
+
+TEST(DexStakeoutReport, ARecordsDateTimeIsReplacedAndTheReportDeletesItsRecordsOnce) {
+  DexStakeoutReportRecord record;
+  record.addDateTime(L"2024-03-05 07:08");
+  record.addDateTime(L"2024-03-05 07:09");
+  EXPECT_EQ(CVynStringT<wchar_t>(L"2024-03-05 07:09"), record.getDateTime());
+  int deletions = 0;
+  {
+    DexStakeoutReport report(3);
+    report.addRecord(new Counted<DexStakeoutReportRecord>(deletions));
+    report.addRecord(new Counted<DexStakeoutReportRecord>(deletions));
+    report.addRecord(nullptr);
+    EXPECT_EQ(2, report.getNumberOfRecords());
+    EXPECT_EQ(3, report.getReportType());
+  }
+  EXPECT_EQ(2, deletions);
+}
+
+TEST(DexFieldReport, TheDateAndTimeTextsFollowTheReportTime) {
+  DexFieldReport report(false);
+  report.setReportDateTime(base::CTime(2024, 3, 5, 7, 8, 9));
+  EXPECT_EQ(CVynStringT<wchar_t>(L"2024-03-05"), report.getReportDate());
+  EXPECT_EQ(CVynStringT<wchar_t>(L"07:08:09"), report.getReportTime());
+}
+
+TEST(DexFieldReport, SettingAPictureHandsTheCallerThePreviousOne) {
+  DexFieldReport report(true);
+  std::vector<unsigned char> first = {0xFF, 0xD8, 0xFF};
+  report.setImage(first);
+  EXPECT_TRUE(first.empty());  // a new report has no picture
+  std::vector<unsigned char> second = {0x89, 'P', 'N', 'G'};
+  report.setImage(second);
+  EXPECT_EQ((std::vector<unsigned char>{0xFF, 0xD8, 0xFF}), second);
+  const DexFieldReport copy(report);
+  EXPECT_EQ((std::vector<unsigned char>{0x89, 'P', 'N', 'G'}), copy.getImage());
+  EXPECT_TRUE(copy.isNez() && copy.getDistUnits() == METERS && copy.getStation().getStationAttrs() == 2);
+}
+
+}  // namespace
