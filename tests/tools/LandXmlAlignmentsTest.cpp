@@ -481,6 +481,20 @@ TEST_F(LandXmlAlignments, CrossSectionsRoundTripSchemaValidInEitherTemplateConve
   }
 }
 
+TEST_F(LandXmlAlignments, ACrossSectionAtAStationWrittenBeforeIsCountedAndLeftOut) {
+  const LandXmlRun run = readText(dir_, document(roadWith(kSections)));
+  auto* set =
+      dynamic_cast<DexCrossSectionSet*>(run.data().getIEAlignmentPartsDictionary()->getAlignmentPartAt(
+          IDexAlignmentPart::CROSS_SECTION_SET, 0));
+  auto* again = new DexCrossSection(*set->getCrossSectionAt(1));
+  again->setSta(200.0001);  // 200.000 as written
+  set->addCrossSection(again);
+  const std::string file = dir_.file("twice.xml");
+  EXPECT_EQ(kNotHeld, exportTo(run, file));
+  EXPECT_TRUE(validates(file)) << dex_test::readFile(file);
+  EXPECT_EQ(3, sectionsOf(onlyAlignment(importFile(file)))->getNumberOfCrossSections());
+}
+
 TEST_F(LandXmlAlignments, BadCrossSectionsGiveTheirRemarkAndKeepWhatWasRead) {
   enum Where { ALIGNMENT, COORD_GEOM, ALIGNMENTS, ROOT };
   struct Case {
