@@ -4,7 +4,8 @@
 // it gives is checked (triangle corners among the positions, polylines of two vertices or more, the
 // points of point-mode polylines and parcels in the dataset), and then written as LandXML, which must
 // read back with the same surfaces, parcels and triangles (of surfaces of three positions or more)
-// and no fewer points.
+// and no fewer points; the cross sections read refer to templates of the dictionary and read back
+// no more of them (a station written before in a set is left out).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "ieDefinitions/IEFormatsData.h"
 #include "ieObjects/IEAlignment.h"
+#include "ieObjects/IECrossSections.h"
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
 #include "ieObjects/IEHorizontalAlignment.h"
@@ -72,7 +74,7 @@ EDexResult run(DexData& data, const dex_fuzz::ScratchFile& file, bool import) {
 }
 
 struct Totals {
-  int points = 0, surfaces = 0, triangles = 0, parcels = 0, alignments = 0, elements = 0;
+  int points = 0, surfaces = 0, triangles = 0, parcels = 0, alignments = 0, elements = 0, sections = 0;
 };
 
 // Checks what an import gave and answers its totals.
@@ -121,6 +123,21 @@ Totals checkModel(DexData& data) {
       DEX_FUZZ_CHECK(plan->getSegmentAt(e) != nullptr);
     totals.elements += plan->getNumberOfSegments();
   }
+  const DexRoadTemplatesDictionary* templates = data.getIERoadTemplatesDictionary();
+  for (int a = 0; a < totals.alignments; ++a) {
+    const auto* set = dynamic_cast<const DexCrossSectionSet*>(
+        dataset.getAlignmentAt(a)->getAlignmentPart(IDexAlignmentPart::CROSS_SECTION_SET));
+    for (int c = 0; set != nullptr && c < set->getNumberOfCrossSections(); ++c) {
+      const DexCrossSection& section = *set->getCrossSectionAt(c);
+      for (int t = 0; t < section.getNumberOfRoadTemplates(); ++t) {
+        const DexRoadTemplate* used = section.getRoadTemplateAt(t);
+        DEX_FUZZ_CHECK(used != nullptr || t == 0);
+        DEX_FUZZ_CHECK(used == nullptr ||
+                       (templates != nullptr && templates->findRoadTemplate(used->getName()) == used));
+      }
+      ++totals.sections;
+    }
+  }
   return totals;
 }
 
@@ -161,5 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DEX_FUZZ_CHECK(reread.parcels == read.parcels);
   DEX_FUZZ_CHECK(reread.alignments == read.alignments);
   DEX_FUZZ_CHECK(reread.elements == read.elements);
+  DEX_FUZZ_CHECK(reread.sections <= read.sections);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "LandXmlCrossSections.h"
 #include "LandXmlHandlers.h"
 #include "ieObjects/IEAlignment.h"
 #include "ieObjects/IEData.h"
@@ -110,7 +111,10 @@ struct AlignmentsHandler::Road {
   std::wstring vertexText;
 };
 
-AlignmentsHandler::AlignmentsHandler(ReadContext& context) : context_(context) {}
+AlignmentsHandler::AlignmentsHandler(ReadContext& context, bool withCrossSections)
+    : context_(context),
+      crossSections_(std::make_unique<CrossSectsReader>(context)),
+      withCrossSections_(withCrossSections) {}
 
 AlignmentsHandler::~AlignmentsHandler() = default;
 
@@ -130,6 +134,8 @@ bool AlignmentsHandler::startInAlignment(const ElementPath& path, std::wstring_v
   Road& road = *road_;
   const std::wstring_view name = path.name();
   const std::wstring_view parent = path.name(1);
+  if (crossSections_->isOpen()) return crossSections_->start(path, attributes);
+  if (skippedBase_ > 0) return true;  // cross sections not asked for: read over without a remark
   if (!road.geometry.empty()) {
     if (path.depth() != road.geometryBase + 2) return false;
     if (name != element::kStart && name != element::kEnd && name != element::kCenter && name != element::kPi)
@@ -149,6 +155,14 @@ bool AlignmentsHandler::startInAlignment(const ElementPath& path, std::wstring_v
     }
     if (name == element::kProfile) {
       startProfile(attributes);
+      return true;
+    }
+    if (name == element::kCrossSects) {
+      if (withCrossSections_) {
+        crossSections_->begin(path, attributes, *road.alignment, road.name);
+      } else {
+        skippedBase_ = path.depth();
+      }
       return true;
     }
     return false;
@@ -171,6 +185,10 @@ bool AlignmentsHandler::startInAlignment(const ElementPath& path, std::wstring_v
 
 void AlignmentsHandler::text(const ElementPath& path, std::wstring_view text) {
   if (road_ == nullptr) return;
+  if (crossSections_->isOpen()) {
+    crossSections_->text(path, text);
+    return;
+  }
   if (!road_->geometry.empty() && path.depth() == road_->geometryBase + 2) {
     road_->point.text(text);
   } else if (road_->vertex.kind != nullptr && path.name() == road_->vertex.kind->element) {
@@ -182,6 +200,14 @@ void AlignmentsHandler::end(const ElementPath& path) {
   if (road_ == nullptr) return;
   Road& road = *road_;
   const std::wstring_view name = path.name();
+  if (crossSections_->isOpen()) {
+    crossSections_->end(path);
+    return;
+  }
+  if (skippedBase_ > 0) {
+    if (path.depth() == skippedBase_) skippedBase_ = 0;
+    return;
+  }
   if (!road.geometry.empty()) {
     if (path.depth() == road.geometryBase + 1) {
       endGeometry();
@@ -211,6 +237,8 @@ void AlignmentsHandler::end(const ElementPath& path) {
 // A document that broke off keeps the alignment, profile and equations read so far.
 void AlignmentsHandler::finish() {
   if (road_ == nullptr) return;
+  crossSections_->finish();
+  skippedBase_ = 0;
   road_->geometry = {};
   road_->vertex.kind = nullptr;
   endProfAlign();

@@ -30,9 +30,13 @@ bool wantsPoints(const DexSettings& settings) {
   return settings.hasDataType(POINTS) || settings.hasDataType(POINT_LISTS);
 }
 
+bool wantsCrossSections(const DexSettings& settings) {
+  return settings.hasDataType(ROADS) || settings.hasDataType(X_SECTIONS);
+}
+
 bool wantsAlignments(const DexSettings& settings) {
-  return settings.hasDataType(ROADS) || settings.hasDataType(H_ALIGNMENTS) ||
-         settings.hasDataType(V_ALIGNMENTS);
+  return settings.hasDataType(H_ALIGNMENTS) || settings.hasDataType(V_ALIGNMENTS) ||
+         wantsCrossSections(settings);
 }
 
 // The breaklines a written surface holds (they are written with it, not as plan features).
@@ -102,9 +106,13 @@ bool LandXmlExporter::singleStep() {
   }
   if (!close()) {
     ieResult = DEX_RESULT_FILE_ERROR;
-  } else if (notWritten_ > 0) {
-    VYN_TRACE_ALWAYS(L"%ls: %lld objects LandXML cannot carry were not written", fileName.GetString(),
-                     static_cast<long long>(notWritten_));
+  } else if (notWritten_ > 0 || converted_ > 0) {
+    if (notWritten_ > 0)
+      VYN_TRACE_ALWAYS(L"%ls: %lld objects LandXML cannot carry were not written", fileName.GetString(),
+                       static_cast<long long>(notWritten_));
+    if (converted_ > 0)
+      VYN_TRACE_ALWAYS(L"%ls: %lld vertical curves written as the kind the format carries",
+                       fileName.GetString(), static_cast<long long>(converted_));
     ieResult = kResultNotHeld;
   }
   ++currentStep;
@@ -122,6 +130,7 @@ bool LandXmlExporter::open() {
   objectCount_ =
       dataset_ == nullptr ? 0 : dataset_->getNumberOfElements(OBJECT_TYPE_ALL, IDexStateInterface::ANY_STATE);
   writer_ = std::make_unique<LandXmlWriter>(settings, text_);
+  writer_->setProfileSupport(profileSupportOf(*format));
   std::string date;
   std::string time;
   localDateAndTime(date, time);
@@ -346,7 +355,11 @@ bool LandXmlExporter::writeAlignments() {
   if (next_ < count) {
     if (!collectionOpen_) writer_->startCollection("Alignments");
     collectionOpen_ = true;
-    notWritten_ += writer_->alignment(*dataset_->getAlignmentAt(next_++));
+    const AlignmentTally tally =
+        writer_->alignment(*dataset_->getAlignmentAt(next_++), data->getIERoadTemplatesDictionary(),
+                           wantsCrossSections(data->getSettings()));
+    notWritten_ += tally.leftOut;
+    converted_ += tally.converted;
   }
   if (next_ < count) return false;
   if (collectionOpen_) writer_->endCollection("Alignments");

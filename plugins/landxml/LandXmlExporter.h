@@ -34,12 +34,14 @@ class LandXmlWriter;
 //  - SURFACES: Surfaces, each with its breaklines and, with three positions and a triangle at least,
 //    its TIN Definition;
 //  - PARCELS: Parcels with their central points and boundaries (the region of the parcel's name);
-//  - ROADS, H_ALIGNMENTS, V_ALIGNMENTS or STA_EQUATION_SETS: Alignments with the dataset's alignments (see
+//  - ROADS, H_ALIGNMENTS, V_ALIGNMENTS or X_SECTIONS: Alignments with the dataset's alignments, their
+//    cross sections with ROADS or X_SECTIONS, their profiles as the format's parameters say (see
 //    LandXmlWriter::alignment).
 // Coordinates are written in the settings' decimals. Objects the document cannot carry (arcs,
 // circles, text labels, sheet points, linework of fewer than two plan positions, triangles with a
 // corner outside the positions, intersection points of horizontal alignments) are counted, traced and not
-// written; the export then answers kResultNotHeld.
+// written, and so are vertical curves converted to the kind the format carries; the export then answers
+// kResultNotHeld.
 //
 // Steps: opening the file (after the overwrite question; the file is recorded as exported as soon as
 // it exists) and writing the header, one step per block of objects, closing it. Results:
@@ -92,6 +94,7 @@ class LandXmlExporter final : public DexExporterImpl {
   std::vector<bool> repeatedNames_;  // of the CgPoints being written: to be written in a later one
   std::unordered_set<const DexObject*> surfaceLines_;  // breaklines written with their surfaces
   std::int64_t notWritten_ = 0;
+  std::int64_t converted_ = 0;  // vertical curves written as the kind the format carries
 };
 
 }  // namespace vyn::ie::landxml

@@ -21,6 +21,8 @@ class DexSurface;
 
 namespace vyn::ie::landxml {
 
+class CrossSectsReader;
+
 // Units: the Metric or Imperial element sets the file's units (linearUnit, angularUnit,
 // directionUnit). An unknown word, or a file without Units, leaves the fallback: the settings' unit
 // when it is one LandXML can name, else meters (radians for angles, the schema's default). The units
@@ -166,11 +168,13 @@ class ParcelsHandler final : public CollectionHandler {
 //    chainage), validated; a set the dictionary refuses is a malformed part;
 //  - each ProfAlign of its Profiles as a vertical alignment named after the ProfAlign, holding both a
 //    vertical element and a long section per PVI, ParaCurve, UnsymParaCurve and CircCurve (see
-//    README: grades in percent, stations and levels in meters).
-// CrossSects, ProfSurf, Superelevation, AlignPIs and the rest are counted as not held.
+//    README: grades in percent, stations and levels in meters);
+//  - with cross sections asked for, each CrossSects as a cross-section set (CrossSectsReader); read
+//    over without a remark otherwise.
+// ProfSurf, Superelevation, AlignPIs and the rest are counted as not held.
 class AlignmentsHandler final : public CollectionHandler {
  public:
-  explicit AlignmentsHandler(ReadContext& context);
+  AlignmentsHandler(ReadContext& context, bool withCrossSections);
   ~AlignmentsHandler() override;
   bool start(const ElementPath& path, std::wstring_view attributes) override;
   void text(const ElementPath& path, std::wstring_view text) override;
@@ -193,6 +197,9 @@ class AlignmentsHandler final : public CollectionHandler {
 
   ReadContext& context_;
   std::unique_ptr<Road> road_;  // the Alignment being read, null outside one
+  std::unique_ptr<CrossSectsReader> crossSections_;
+  const bool withCrossSections_;
+  int skippedBase_ = 0;  // the depth of a CrossSects read over, 0 outside one
 };
 
 }  // namespace vyn::ie::landxml

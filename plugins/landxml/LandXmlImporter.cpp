@@ -54,7 +54,7 @@ EDexResult LandXmlImporter::doImport() {
   PlanFeaturesHandler features(context);
   SurfacesHandler surfaces(context);
   ParcelsHandler parcels(context);
-  AlignmentsHandler roads(context);
+  AlignmentsHandler roads(context, settings.hasDataType(ROADS) || settings.hasDataType(X_SECTIONS));
 
   LandXmlReader reader(context);
   reader.addCollection(element::kUnits, units);

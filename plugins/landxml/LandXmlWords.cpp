@@ -50,6 +50,8 @@ constexpr std::array<BreaklineWord, 4> kBreaklineWords{{
     {L"nondestructive", 4},
 }};
 
+constexpr std::array<std::wstring_view, 3> kSideWords{L"left", L"right", L"both"};
+
 constexpr std::array<std::wstring_view, 23> kDerivedAttributes{
     L"length",   L"dir",    L"radius",  L"chord",   L"delta",    L"dirStart", L"dirEnd",      L"tangent",
     L"external", L"midOrd", L"crvType", L"area",    L"elevMax",  L"elevMin",  L"area2DSurf",  L"area3DSurf",
@@ -149,6 +151,18 @@ std::wstring_view wordOfBreaklineType(int type) {
   const auto found =
       findIn(kBreaklineWords, [type](const BreaklineWord& entry) { return entry.type == type; });
   return found == kBreaklineWords.end() ? std::wstring_view() : found->word;
+}
+
+double sideFromWord(std::wstring_view word) {
+  const auto found = std::find(kSideWords.begin(), kSideWords.end(), word);
+  return found == kSideWords.end() ? 0.0 : static_cast<double>(found - kSideWords.begin() + 1);
+}
+
+std::wstring_view wordOfSide(double side) {
+  for (std::size_t i = 0; i < kSideWords.size(); ++i) {
+    if (side == static_cast<double>(i + 1)) return kSideWords[i];
+  }
+  return {};
 }
 
 }  // namespace vyn::ie::landxml

@@ -75,6 +75,10 @@ inline constexpr std::wstring_view kPvi = L"PVI";
 inline constexpr std::wstring_view kParaCurve = L"ParaCurve";
 inline constexpr std::wstring_view kUnsymParaCurve = L"UnsymParaCurve";
 inline constexpr std::wstring_view kCircCurve = L"CircCurve";
+inline constexpr std::wstring_view kCrossSect = L"CrossSect";
+inline constexpr std::wstring_view kCrossSectSurf = L"CrossSectSurf";
+inline constexpr std::wstring_view kDesignCrossSectSurf = L"DesignCrossSectSurf";
+inline constexpr std::wstring_view kCrossSectPnt = L"CrossSectPnt";
 }  // namespace element
 
 // ---- Attributes ------------------------------------------------------------------------------
@@ -117,6 +121,9 @@ inline constexpr std::wstring_view kStaBack = L"staBack";
 inline constexpr std::wstring_view kStaAhead = L"staAhead";
 inline constexpr std::wstring_view kLengthIn = L"lengthIn";
 inline constexpr std::wstring_view kLengthOut = L"lengthOut";
+inline constexpr std::wstring_view kSta = L"sta";
+inline constexpr std::wstring_view kSide = L"side";
+inline constexpr std::wstring_view kDataFormat = L"dataFormat";
 }  // namespace attribute
 
 // Attributes that are derived from the geometry the plug-in reads (lengths, directions, angles and
@@ -186,6 +193,19 @@ std::wstring_view wordOfBreaklineType(int type);
 // parcel's name and this type, and the parcel's horizontal alignment (of the same name) is its link to
 // the road parts.
 inline constexpr int kParcelBoundaryRegion = 1;
+
+// ---- Cross sections ---------------------------------------------------------------------------------
+// Each surface of a CrossSect is a road template; its TEMPLATE_VALUE_1 tells the element it came from
+// (a DesignCrossSectSurf, or a CrossSectSurf of the existing ground) and TEMPLATE_VALUE_2 the side of
+// the road a design surface describes (its side attribute: 0 none, 1 left, 2 right, 3 both).
+inline constexpr double kDesignSurface = 0.0;
+inline constexpr double kGroundSurface = 1.0;
+// The side of a side word (1 to 3); 0 for another word.
+double sideFromWord(std::wstring_view word);
+// The word of a side value, or an empty view for 0 and values that name none.
+std::wstring_view wordOfSide(double side);
+// The one point text a CrossSectPnt can carry.
+inline constexpr std::wstring_view kOffsetElevation = L"Offset Elevation";
 
 // ---- Limits ------------------------------------------------------------------------------------------
 // Decimals of coordinates the writer accepts from the settings (more would only write noise).

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LandXmlCrossSections.h"
+#include "ieDefinitions/IEFormats.h"
 #include "ieObjects/IEAlignment.h"
+#include "ieObjects/IECrossSections.h"
 #include "ieObjects/IEHorizontalAlignment.h"
 #include "ieObjects/IEParcel.h"
 #include "ieObjects/IEPoints.h"
@@ -390,7 +393,17 @@ void LandXmlWriter::parcel(const DexParcel& parcel, const DexRegion* boundary, b
 
 // ---- Alignments ----------------------------------------------------------------------------------
 
-int LandXmlWriter::alignment(const DexAlignment& alignment) {
+ProfileSupport profileSupportOf(const DexFormat& format) {
+  ProfileSupport support;
+  support.verticalElements = format.isParameterSupported(DexFormat::V_ALIGNMENT_SUPPORT_VERTICAL_ELEMENTS);
+  support.longSections = format.isParameterSupported(DexFormat::V_ALIGNMENT_SUPPORT_LONG_SECTIONS);
+  support.onlyArcs = format.isParameterSupported(DexFormat::V_ALIGNMENT_SUPPORTS_ONLY_ARCS);
+  support.arcs = support.onlyArcs || format.isParameterSupported(DexFormat::V_ALIGNMENT_SUPPORT_ARCS);
+  return support;
+}
+
+AlignmentTally LandXmlWriter::alignment(const DexAlignment& alignment,
+                                        const DexRoadTemplatesDictionary* templates, bool withCrossSections) {
   const int lengthDecimals = decimals_[0] + kExtraCurveDecimals;
   out_.newLine(2);
   out_.start("Alignment");
@@ -398,7 +411,8 @@ int LandXmlWriter::alignment(const DexAlignment& alignment) {
   out_.attribute("length", distance(alignment.getLength()), lengthDecimals);
   out_.attribute("staStart", distance(alignment.getStaStart()), lengthDecimals);
   out_.endStart();
-  int leftOut = 0;
+  AlignmentTally tally;
+  int& leftOut = tally.leftOut;
   const auto* horizontal = dynamic_cast<const DexHorizontalAlignment*>(
       alignment.getAlignmentPart(IDexAlignmentPart::HORIZONTAL_ALIGNMENT));
   out_.newLine(3);
@@ -425,6 +439,11 @@ int LandXmlWriter::alignment(const DexAlignment& alignment) {
   for (int i = 0; i < alignment.getNumberOfAlignmentParts(); ++i) {
     const auto* vertical = dynamic_cast<const DexVerticalAlignment*>(alignment.getAlignmentPartAt(i));
     if (vertical == nullptr) continue;
+    if (!profileVertices(*vertical)) {
+      ++leftOut;
+      continue;
+    }
+    supportedCurves(tally);
     if (!profileOpen) {
       out_.newLine(3);
       out_.start("Profile");
@@ -438,9 +457,13 @@ int LandXmlWriter::alignment(const DexAlignment& alignment) {
     out_.newLine(3);
     out_.end("Profile");
   }
+  for (int i = 0; withCrossSections && i < alignment.getNumberOfAlignmentParts(); ++i) {
+    if (const auto* set = dynamic_cast<const DexCrossSectionSet*>(alignment.getAlignmentPartAt(i)))
+      crossSections(*set, templates, tally);
+  }
   out_.newLine(2);
   out_.end("Alignment");
-  return leftOut;
+  return tally;
 }
 
 void LandXmlWriter::direction(std::string_view name, double azimuth) {
@@ -525,75 +548,189 @@ void LandXmlWriter::staEquations(const DexStaEquationSet& set) {
   }
 }
 
-// The vertices of a profile, from its vertical elements or, when it has none, its long sections.
+// The vertices of a profile from the description the format carries: its vertical elements, else its
+// long sections (an asymmetric parabola through the element a long section is tied to). False when
+// the profile holds only a description the format does not carry; an empty profile has no vertices.
+bool LandXmlWriter::profileVertices(const DexVerticalAlignment& profile) {
+  using Kind = ProfileVertex::Kind;
+  vertices_.clear();
+  const bool hasElements = profile.getNumberOfVerticalElements() > 0;
+  bool hasSections = false;
+  for (int i = 0; i < profile.getNumberOfLongSections(); ++i)
+    hasSections = hasSections || profile.getLongSectionAt(i) != nullptr;
+  if (hasElements && support_.verticalElements) {
+    for (int i = 0; i < profile.getNumberOfVerticalElements(); ++i) {
+      const DexVerticalElement& element = *profile.getVerticalElementAt(i);
+      constexpr Kind kKinds[] = {Kind::PVI, Kind::PARABOLA, Kind::ASYMMETRIC, Kind::CIRCULAR};
+      const int type = element.getElementType();
+      vertices_.push_back(
+          {type >= 0 && type < 4 ? kKinds[type] : Kind::PVI,
+           element.getData(DexVerticalElement::VERTEX_STATION),
+           element.getData(DexVerticalElement::VERTEX_LEVEL),
+           element.getData(DexVerticalElement::CURVE_LENGTH), element.getData(DexVerticalElement::LENGTH_IN),
+           element.getData(DexVerticalElement::LENGTH_OUT), element.getData(DexVerticalElement::RADIUS),
+           element.getData(DexVerticalElement::GRADE_IN), element.getData(DexVerticalElement::GRADE_OUT)});
+    }
+    return true;
+  }
+  if (hasSections && support_.longSections) {
+    double gradeIn = 0.0;
+    for (int i = 0; i < profile.getNumberOfLongSections(); ++i) {
+      const DexLongSection* section = profile.getLongSectionAt(i);
+      if (section == nullptr) continue;
+      const DexVerticalElement* parabola = section->getParabola();
+      const bool asymmetric =
+          parabola != nullptr && parabola->getElementType() == DexVerticalElement::ASYMMETRIC_PARABOLA;
+      const Kind kind = section->getLSType() == DexLongSection::PARABOLA_POINT
+                            ? (asymmetric ? Kind::ASYMMETRIC : Kind::PARABOLA)
+                        : section->getLSType() == DexLongSection::CIRCULAR_POINT ? Kind::CIRCULAR
+                                                                                 : Kind::PVI;
+      const double gradeOut = section->getData(DexLongSection::GRADE);
+      vertices_.push_back({kind, section->getData(DexLongSection::STATION),
+                           section->getData(DexLongSection::LEVEL),
+                           section->getData(DexLongSection::CURVE_LENGTH),
+                           asymmetric ? parabola->getData(DexVerticalElement::LENGTH_IN) : 0.0,
+                           asymmetric ? parabola->getData(DexVerticalElement::LENGTH_OUT) : 0.0,
+                           section->getData(DexLongSection::RADIUS), gradeIn, gradeOut});
+      gradeIn = gradeOut;
+    }
+    return true;
+  }
+  return !hasElements && !hasSections;
+}
+
+// Vertical curves the format does not carry become the kind it does, over the same length: a
+// circular curve a parabola, or (only arcs) a parabola the circular curve of its change of grade (a
+// vertex where the grade does not change). Each is counted.
+void LandXmlWriter::supportedCurves(AlignmentTally& tally) {
+  using Kind = ProfileVertex::Kind;
+  for (ProfileVertex& vertex : vertices_) {
+    if (vertex.kind == Kind::CIRCULAR && !support_.arcs) {
+      vertex.kind = Kind::PARABOLA;
+      ++tally.converted;
+    } else if ((vertex.kind == Kind::PARABOLA || vertex.kind == Kind::ASYMMETRIC) && support_.onlyArcs) {
+      if (vertex.kind == Kind::ASYMMETRIC) vertex.length = vertex.lengthIn + vertex.lengthOut;
+      const double change = std::fabs(vertex.gradeOut - vertex.gradeIn) / 100.0;
+      vertex.kind = change > 0.0 ? Kind::CIRCULAR : Kind::PVI;
+      vertex.radius = change > 0.0 ? vertex.length / change : 0.0;
+      ++tally.converted;
+    }
+  }
+}
+
 void LandXmlWriter::profile(const DexVerticalAlignment& profile) {
-  const int lengthDecimals = decimals_[0] + kExtraCurveDecimals;
   out_.newLine(4);
   out_.start("ProfAlign");
   out_.attribute("name", profile.getName().view());
   out_.endStart();
-  const auto vertex = [&](std::string_view element, double station, double level, double length,
-                          double radius) {
-    out_.newLine(5);
-    out_.start(element);
-    if (element == "ParaCurve" || element == "CircCurve")
-      out_.attribute("length", distance(length), lengthDecimals);
-    if (element == "CircCurve") out_.attribute("radius", distance(radius), lengthDecimals);
-    profileVertex(element, station, level);
-  };
-  for (int i = 0; i < profile.getNumberOfVerticalElements(); ++i) {
-    const DexVerticalElement& element = *profile.getVerticalElementAt(i);
-    const double station = element.getData(DexVerticalElement::VERTEX_STATION);
-    const double level = element.getData(DexVerticalElement::VERTEX_LEVEL);
-    switch (element.getElementType()) {
-      case DexVerticalElement::VERTEX:
-        vertex("PVI", station, level, 0.0, 0.0);
-        break;
-      case DexVerticalElement::PARABOLA:
-        vertex("ParaCurve", station, level, element.getData(DexVerticalElement::CURVE_LENGTH), 0.0);
-        break;
-      case DexVerticalElement::ASYMMETRIC_PARABOLA:
-        out_.newLine(5);
-        out_.start("UnsymParaCurve");
-        out_.attribute("lengthIn", distance(element.getData(DexVerticalElement::LENGTH_IN)), lengthDecimals);
-        out_.attribute("lengthOut", distance(element.getData(DexVerticalElement::LENGTH_OUT)),
-                       lengthDecimals);
-        profileVertex("UnsymParaCurve", station, level);
-        break;
-      case DexVerticalElement::CIRCULAR_CURVE:
-        vertex("CircCurve", station, level, element.getData(DexVerticalElement::CURVE_LENGTH),
-               element.getData(DexVerticalElement::RADIUS));
-        break;
-    }
-  }
-  for (int i = 0; profile.getNumberOfVerticalElements() == 0 && i < profile.getNumberOfLongSections(); ++i) {
-    const DexLongSection* section = profile.getLongSectionAt(i);
-    if (section == nullptr) continue;
-    const double station = section->getData(DexLongSection::STATION);
-    const double level = section->getData(DexLongSection::LEVEL);
-    const double length = section->getData(DexLongSection::CURVE_LENGTH);
-    switch (section->getLSType()) {
-      case DexLongSection::LEVEL_POINT:
-        vertex("PVI", station, level, 0.0, 0.0);
-        break;
-      case DexLongSection::PARABOLA_POINT:
-        vertex("ParaCurve", station, level, length, 0.0);
-        break;
-      case DexLongSection::CIRCULAR_POINT:
-        vertex("CircCurve", station, level, length, section->getData(DexLongSection::RADIUS));
-        break;
-    }
-  }
+  for (const ProfileVertex& vertex : vertices_)
+    profileVertex(vertex);
   out_.newLine(4);
   out_.end("ProfAlign");
 }
 
-// Ends the start tag of a profile vertex begun by the caller, with its "station level" text.
-void LandXmlWriter::profileVertex(std::string_view element, double station, double level) {
+// A vertex with its "station level" text.
+void LandXmlWriter::profileVertex(const ProfileVertex& vertex) {
+  using Kind = ProfileVertex::Kind;
+  const int lengthDecimals = decimals_[0] + kExtraCurveDecimals;
+  constexpr std::string_view kElements[] = {"PVI", "ParaCurve", "UnsymParaCurve", "CircCurve"};
+  const std::string_view element = kElements[static_cast<int>(vertex.kind)];
+  out_.newLine(5);
+  out_.start(element);
+  if (vertex.kind == Kind::PARABOLA || vertex.kind == Kind::CIRCULAR)
+    out_.attribute("length", distance(vertex.length), lengthDecimals);
+  if (vertex.kind == Kind::CIRCULAR) out_.attribute("radius", distance(vertex.radius), lengthDecimals);
+  if (vertex.kind == Kind::ASYMMETRIC) {
+    out_.attribute("lengthIn", distance(vertex.lengthIn), lengthDecimals);
+    out_.attribute("lengthOut", distance(vertex.lengthOut), lengthDecimals);
+  }
   out_.endStart();
-  out_.number(distance(station), decimals_[0]);
+  out_.number(distance(vertex.station), decimals_[0]);
   out_.blank();
-  out_.number(distance(level), decimals_[2]);
+  out_.number(distance(vertex.level), decimals_[2]);
+  out_.end(element);
+}
+
+// ---- Cross sections ------------------------------------------------------------------------------
+
+// A CrossSects of the set's cross sections: each at its station (a station written before in the set
+// is left out, stations being unique in one), its existing-ground templates as CrossSectSurfs and the
+// others as DesignCrossSectSurfs, in central offsets and absolute elevations.
+void LandXmlWriter::crossSections(const DexCrossSectionSet& set, const DexRoadTemplatesDictionary* templates,
+                                  AlignmentTally& tally) {
+  if (set.getNumberOfCrossSections() == 0) {
+    ++tally.leftOut;  // CrossSects holds one CrossSect at least
+    return;
+  }
+  out_.newLine(3);
+  out_.start("CrossSects");
+  if (!set.getName().IsEmpty()) out_.attribute("name", set.getName().view());
+  out_.endStart();
+  std::vector<std::string> stations;
+  XmlText station;
+  for (int i = 0; i < set.getNumberOfCrossSections(); ++i) {
+    const DexCrossSection& section = *set.getCrossSectionAt(i);
+    station.clear();
+    station.number(distance(section.getSta()), decimals_[0]);
+    if (std::find(stations.begin(), stations.end(), station.bytes()) != stations.end()) {
+      ++tally.leftOut;
+      continue;
+    }
+    stations.push_back(station.bytes());
+    out_.newLine(4);
+    out_.start("CrossSect");
+    out_.attribute("sta", std::string_view(station.bytes()));
+    out_.endStart();
+    for (const double kind : {kGroundSurface, kDesignSurface}) {
+      for (int t = 0; t < section.getNumberOfRoadTemplates(); ++t) {
+        const DexRoadTemplate* held = section.getRoadTemplateAt(t);
+        if (held == nullptr ||
+            (held->getData(DexRoadTemplate::TEMPLATE_VALUE_1) == kGroundSurface) != (kind == kGroundSurface))
+          continue;
+        DexRoadTemplate central(*held);
+        toCentral(central, templates);
+        if (kind == kGroundSurface && central.getNumberOfSegments() == 0) {
+          ++tally.leftOut;  // a PntList2D holds one point at least
+          continue;
+        }
+        templateSurface(central, kind == kGroundSurface);
+      }
+    }
+    out_.newLine(4);
+    out_.end("CrossSect");
+  }
+  out_.newLine(3);
+  out_.end("CrossSects");
+}
+
+void LandXmlWriter::templateSurface(const DexRoadTemplate& surface, bool ground) {
+  const std::string_view element = ground ? "CrossSectSurf" : "DesignCrossSectSurf";
+  out_.newLine(5);
+  out_.start(element);
+  out_.attribute("name", surface.getName().view());
+  const std::wstring_view side = wordOfSide(surface.getData(DexRoadTemplate::TEMPLATE_VALUE_2));
+  if (!ground && !side.empty()) out_.attribute("side", ascii(side));
+  out_.endStart();
+  if (ground) {
+    out_.start("PntList2D");
+    out_.endStart();
+  }
+  for (int i = 0; i < surface.getNumberOfSegments(); ++i) {
+    const DexTemplateSegment& segment = *surface.getSegmentAt(i);
+    if (ground && i > 0) out_.blank();
+    if (!ground) {
+      out_.newLine(6);
+      out_.start("CrossSectPnt");
+      if (!segment.getName().IsEmpty()) out_.attribute("code", segment.getName().view());
+      out_.endStart();
+    }
+    out_.number(distance(segment.getData(DexTemplateSegment::OFFSET)), decimals_[1]);
+    out_.blank();
+    out_.number(distance(segment.getData(DexTemplateSegment::HEIGHT)), decimals_[2]);
+    if (!ground) out_.end("CrossSectPnt");
+  }
+  if (ground) out_.end("PntList2D");
+  if (!ground) out_.newLine(5);
   out_.end(element);
 }
 

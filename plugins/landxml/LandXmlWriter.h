@@ -13,7 +13,11 @@
 // linework (bulges, see LandXmlGeometry.h) become Curves with their centre.
 namespace vyn::ie {
 class DexAlignment;
+class DexCrossSectionSet;
 class DexCurve;
+class DexFormat;
+class DexRoadTemplate;
+class DexRoadTemplatesDictionary;
 class DexDesignPoint;
 class DexLine2D;
 class DexPosition2D;
@@ -28,6 +32,22 @@ struct DexSettings;
 }  // namespace vyn::ie
 
 namespace vyn::ie::landxml {
+
+// What the export format says its profiles carry (its V_ALIGNMENT_SUPPORT_* parameters): which of a
+// vertical alignment's two descriptions is written, and which vertical curves.
+struct ProfileSupport {
+  bool verticalElements = false;
+  bool longSections = false;
+  bool arcs = false;      // circular vertical curves besides parabolas
+  bool onlyArcs = false;  // circular vertical curves instead of parabolas
+};
+ProfileSupport profileSupportOf(const DexFormat& format);
+
+// What one written alignment left out or changed.
+struct AlignmentTally {
+  int leftOut = 0;    // elements, profiles and cross sections not written
+  int converted = 0;  // vertical curves written as the kind the format supports
+};
 
 class LandXmlWriter {
  public:
@@ -81,10 +101,13 @@ class LandXmlWriter {
   // An Alignment: name, length and staStart; the elements of its horizontal alignment as a CoordGeom
   // of Lines, Curves and Spirals (a spiral's radius 0 written "INF"); the equations of its
   // station-equation set (or its horizontal alignment's) as StaEquations; its vertical alignments as
-  // the ProfAligns of one Profile, from their vertical elements or, without any, their long sections.
-  // Answers how many elements were left out (intersection points, which LandXML keeps apart from the
-  // geometry).
-  int alignment(const DexAlignment& alignment);
+  // the ProfAligns of one Profile; with withCrossSections, its cross-section sets as CrossSects, their
+  // templates taken from templates (may be null). Intersection points (LandXML keeps them apart from
+  // the geometry), cross sections of a station written before in their set and profiles of only a
+  // description the format does not carry are left out; see profile() for the curves converted.
+  AlignmentTally alignment(const DexAlignment& alignment, const DexRoadTemplatesDictionary* templates,
+                           bool withCrossSections);
+  void setProfileSupport(const ProfileSupport& support) { support_ = support; }
 
  private:
   struct Node {
@@ -106,15 +129,26 @@ class LandXmlWriter {
   void curve(const DexCurve& curve);
   void spiral(const DexSpiral& spiral);
   void staEquations(const DexStaEquationSet& set);
+  struct ProfileVertex {
+    enum class Kind { PVI, PARABOLA, ASYMMETRIC, CIRCULAR } kind;
+    double station, level, length, lengthIn, lengthOut, radius, gradeIn, gradeOut;
+  };
+  bool profileVertices(const DexVerticalAlignment& profile);
+  void supportedCurves(AlignmentTally& tally);
   void profile(const DexVerticalAlignment& profile);
-  void profileVertex(std::string_view element, double station, double level);
+  void profileVertex(const ProfileVertex& vertex);
+  void crossSections(const DexCrossSectionSet& set, const DexRoadTemplatesDictionary* templates,
+                     AlignmentTally& tally);
+  void templateSurface(const DexRoadTemplate& surface, bool ground);
 
   XmlText& out_;
   EDistUnits units_ = METERS;
   EAngleUnits angleUnits_ = DECDEG;
   std::array<int, 3> decimals_{3, 3, 3};
+  ProfileSupport support_;
   std::wstring codes_;
   std::vector<Node> nodes_;
+  std::vector<ProfileVertex> vertices_;
 };
 
 }  // namespace vyn::ie::landxml

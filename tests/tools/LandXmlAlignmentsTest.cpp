@@ -1,13 +1,16 @@
-// Roads through the LandXML plug-in: horizontal elements, station equations and profiles read,
-// written schema-valid and read back.
+// Roads through the LandXML plug-in: horizontal elements, station equations, profiles and cross
+// sections read, written schema-valid and read back.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "LandXmlFixture.h"
+#include "ieDefinitions/IEFormats.h"
 #include "ieObjects/IEAlignment.h"
+#include "ieObjects/IECrossSections.h"
 #include "ieObjects/IEHorizontalAlignment.h"
 #include "ieObjects/IEStationEquations.h"
 #include "ieObjects/IEVerticalAlignment.h"
@@ -291,8 +294,8 @@ TEST_F(LandXmlAlignments, BadRoadPartsGiveTheirRemarkAndKeepWhatWasRead) {
       {"profile text", line,
        "<Profile><ProfAlign name=\"P\"><PVI>1</PVI><PVI>2 3</PVI></ProfAlign></Profile>", kMalformed, 1,
        ALIGNMENT_OBJ_LINE, -1, 1},
-      {"cross sections", line, "<CrossSects><CrossSect sta=\"0\"/></CrossSects>", kNotHeld, 1,
-       ALIGNMENT_OBJ_LINE, -1, 0},
+      {"cross section of another name", line, "<CrossSects><CrossSect sta=\"0\" name=\"X\"/></CrossSects>",
+       kNotHeld, 1, ALIGNMENT_OBJ_LINE, -1, 0},
   };
   for (const Case& c : cases) {
     const std::string body = "<Alignments><Alignment name=\"A\" length=\"10\" staStart=\"0\"><CoordGeom>" +
@@ -360,6 +363,261 @@ TEST_F(LandXmlAlignments, IntersectionPointsAreCountedAndLongSectionsWrittenWith
   const DexVerticalAlignment& back = verticalOf(onlyAlignment(read));
   ASSERT_EQ(2, back.getNumberOfVerticalElements());
   EXPECT_NEAR(10.0, back.getVerticalElementAt(0)->getData(DexVerticalElement::GRADE_OUT), kTight);
+}
+
+// ---- Cross sections --------------------------------------------------------------------------------
+
+// Three stations: existing ground with a gap and a design surface, the same design surface (shared),
+// and a design surface of another shape under that name.
+constexpr const char* kSections = R"(<CrossSects name="XS">
+<CrossSect sta="120" areaCut="3.5"><CrossSectSurf name="EG"><PntList2D>-10 49.5 0 50 10 49.8</PntList2D>
+<PntList2D>15 49 20 48.5</PntList2D></CrossSectSurf>
+<DesignCrossSectSurf name="FG" side="right"><CrossSectPnt code="KS">-6 50.2</CrossSectPnt>
+<CrossSectPnt code="CL">0 50.35</CrossSectPnt><CrossSectPnt name="edge">6 50.2</CrossSectPnt></DesignCrossSectSurf>
+</CrossSect>
+<CrossSect sta="200"><DesignCrossSectSurf name="FG" side="right"><CrossSectPnt code="KS">-6 50.2</CrossSectPnt>
+<CrossSectPnt code="CL">0 50.35</CrossSectPnt><CrossSectPnt name="edge">6 50.2</CrossSectPnt></DesignCrossSectSurf>
+</CrossSect>
+<CrossSect sta="300.5"><DesignCrossSectSurf name="FG"><CrossSectPnt>-7 51</CrossSectPnt>
+<CrossSectPnt>7 51</CrossSectPnt></DesignCrossSectSurf></CrossSect>
+</CrossSects>)";
+
+std::string roadWith(const std::string& inAlignment, const std::string& inCoordGeom = "",
+                     const std::string& inAlignments = "") {
+  return "<Alignments><Alignment name=\"A\" length=\"500\" staStart=\"0\"><CoordGeom><Line><Start>0 0</Start>"
+         "<End>500 0</End></Line>" +
+         inCoordGeom + "</CoordGeom>" + inAlignment + "</Alignment>" + inAlignments + "</Alignments>";
+}
+
+const DexCrossSectionSet* sectionsOf(const DexAlignment& alignment) {
+  return dynamic_cast<const DexCrossSectionSet*>(
+      alignment.getAlignmentPart(IDexAlignmentPart::CROSS_SECTION_SET));
+}
+
+// A set as text, three decimals: "sta: name kind side (offset height code) ..." per cross section.
+std::vector<std::string> describe(const DexCrossSectionSet& set) {
+  std::vector<std::string> lines{dex_test::narrow(set.getName().view())};
+  char number[64];
+  for (int i = 0; i < set.getNumberOfCrossSections(); ++i) {
+    const DexCrossSection& section = *set.getCrossSectionAt(i);
+    std::snprintf(number, sizeof number, "%.3f:", section.getSta());
+    std::string line = number;
+    for (int t = 0; t < section.getNumberOfRoadTemplates(); ++t) {
+      const DexRoadTemplate& shape = *section.getRoadTemplateAt(t);
+      std::snprintf(number, sizeof number, " %g %g", shape.getData(DexRoadTemplate::TEMPLATE_VALUE_1),
+                    shape.getData(DexRoadTemplate::TEMPLATE_VALUE_2));
+      line += " " + dex_test::narrow(shape.getName().view()) + number;
+      for (int k = 0; k < shape.getNumberOfSegments(); ++k) {
+        const DexTemplateSegment& segment = *shape.getSegmentAt(k);
+        std::snprintf(number, sizeof number, " (%.3f %.3f ", segment.getData(DexTemplateSegment::OFFSET),
+                      segment.getData(DexTemplateSegment::HEIGHT));
+        line += number + dex_test::narrow(segment.getName().view()) + ")";
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+LandXmlRun importInto(const std::string& path, DexRoadTemplatesDictionary* templates) {
+  LandXmlRun run;
+  run.loader->initIEData(everyKind());
+  if (templates != nullptr) run.data().attachIERoadTemplatesDictionary(templates);
+  run.result = run.loader->importInTheSameThread(dex_test::widen(path).c_str(), landXml(), nullptr);
+  return run;
+}
+
+TEST_F(LandXmlAlignments, CrossSectionsPlaceSharedTemplatesOfTheirSurfacesAtTheirStations) {
+  const LandXmlRun run = readText(dir_, document(roadWith(kSections)));
+  EXPECT_EQ(DEX_RESULT_OK, run.result);
+  const DexCrossSectionSet* set = sectionsOf(onlyAlignment(run));
+  ASSERT_NE(nullptr, set);
+  EXPECT_EQ(
+      (std::vector<std::string>{
+          "XS",
+          "120.000: EG 1 0 (-10.000 49.500 ) (0.000 50.000 ) (10.000 49.800 ) EG 120 1 0 (15.000 49.000 ) "
+          "(20.000 48.500 ) FG 0 2 (-6.000 50.200 KS) (0.000 50.350 CL) (6.000 50.200 edge)",
+          "200.000: FG 0 2 (-6.000 50.200 KS) (0.000 50.350 CL) (6.000 50.200 edge)",
+          "300.500: FG 300.5 0 0 (-7.000 51.000 ) (7.000 51.000 )"}),
+      describe(*set));
+  EXPECT_EQ(set->getCrossSectionAt(0)->getRoadTemplateAt(2), set->getCrossSectionAt(1)->getRoadTemplateAt(0));
+  EXPECT_TRUE(set->isTemplateUsed(L"FG 300.5"));
+  EXPECT_EQ(120.0, set->getStaStart());
+  EXPECT_EQ(180.5, set->getLength());
+  const DexRoadTemplatesDictionary& templates = *run.data().getIERoadTemplatesDictionary();
+  EXPECT_EQ(4, templates.getNumberOfRoadTemplates());
+  EXPECT_TRUE(templates.areCentralOffsetsUsed() && templates.areAbsHeightsUsed());
+}
+
+TEST_F(LandXmlAlignments, CrossSectionsRoundTripSchemaValidInEitherTemplateConvention) {
+  struct Case {
+    bool central, absolute;
+    std::vector<double> firstDesign;  // offsets and heights of FG as the dictionary holds them
+  };
+  const Case cases[] = {
+      {true, true, {-6, 50.2, 0, 50.35, 6, 50.2}},
+      {false, false, {-6, 50.2, 6, 0.15, 6, -0.15}},
+  };
+  const std::string source = dir_.write("sections.xml", document(roadWith(kSections)));
+  const std::vector<std::string> expected = describe(*sectionsOf(onlyAlignment(importFile(source))));
+  for (const Case& c : cases) {
+    const LandXmlRun first = importInto(source, new DexRoadTemplatesDictionary(c.central, c.absolute));
+    const DexRoadTemplate& design =
+        *sectionsOf(onlyAlignment(first))->getCrossSectionAt(0)->getRoadTemplateAt(2);
+    std::vector<double> held;
+    for (int k = 0; k < design.getNumberOfSegments(); ++k) {
+      held.push_back(design.getSegmentAt(k)->getData(DexTemplateSegment::OFFSET));
+      held.push_back(design.getSegmentAt(k)->getData(DexTemplateSegment::HEIGHT));
+    }
+    for (std::size_t k = 0; k < held.size(); ++k)
+      EXPECT_NEAR(c.firstDesign[k], held[k], kTight) << c.central << " value " << k;
+    const std::string file = dir_.file(c.central ? "central.xml" : "sequential.xml");
+    ASSERT_EQ(DEX_RESULT_OK, exportTo(first, file));
+    EXPECT_TRUE(validates(file)) << dex_test::readFile(file);
+    const LandXmlRun second = importFile(file);
+    EXPECT_EQ(DEX_RESULT_OK, second.result);
+    EXPECT_EQ(expected, describe(*sectionsOf(onlyAlignment(second)))) << dex_test::readFile(file);
+    EXPECT_EQ(4, second.data().getIERoadTemplatesDictionary()->getNumberOfRoadTemplates());
+  }
+}
+
+TEST_F(LandXmlAlignments, ACrossSectionAtAStationWrittenBeforeIsCountedAndLeftOut) {
+  const LandXmlRun run = readText(dir_, document(roadWith(kSections)));
+  auto* set =
+      dynamic_cast<DexCrossSectionSet*>(run.data().getIEAlignmentPartsDictionary()->getAlignmentPartAt(
+          IDexAlignmentPart::CROSS_SECTION_SET, 0));
+  auto* again = new DexCrossSection(*set->getCrossSectionAt(1));
+  again->setSta(200.0001);  // 200.000 as written
+  set->addCrossSection(again);
+  const std::string file = dir_.file("twice.xml");
+  EXPECT_EQ(kNotHeld, exportTo(run, file));
+  EXPECT_TRUE(validates(file)) << dex_test::readFile(file);
+  EXPECT_EQ(3, sectionsOf(onlyAlignment(importFile(file)))->getNumberOfCrossSections());
+}
+
+TEST_F(LandXmlAlignments, BadCrossSectionsGiveTheirRemarkAndKeepWhatWasRead) {
+  enum Where { ALIGNMENT, COORD_GEOM, ALIGNMENTS, ROOT };
+  struct Case {
+    const char* name;
+    Where where;
+    std::string body;
+    bool asked;
+    EDexResult result;
+    int sections;  // -1: no cross-section set
+    int segments;
+  };
+  const std::string good = "<CrossSectPnt>1 2</CrossSectPnt>";
+  const auto design = [](const std::string& points) {
+    return "<CrossSects><CrossSect sta=\"10\"><DesignCrossSectSurf name=\"D\">" + points +
+           "</DesignCrossSectSurf></CrossSect></CrossSects>";
+  };
+  const auto ground = [](const std::string& list) {
+    return "<CrossSects><CrossSect sta=\"10\"><CrossSectSurf name=\"E\"><PntList2D>" + list +
+           "</PntList2D></CrossSectSurf></CrossSect></CrossSects>";
+  };
+  const std::string noSta = "<CrossSects><CrossSect><DesignCrossSectSurf>" + good +
+                            "</DesignCrossSectSurf></CrossSect><CrossSect sta=\"5\"/></CrossSects>";
+  const Case cases[] = {
+      {"one value", ALIGNMENT, design("<CrossSectPnt>5</CrossSectPnt>" + good), true, kMalformed, 1, 1},
+      {"not numbers", ALIGNMENT, design("<CrossSectPnt>a b</CrossSectPnt>" + good), true, kMalformed, 1, 1},
+      {"three values", ALIGNMENT, design("<CrossSectPnt>1 2 3</CrossSectPnt>" + good), true, kMalformed, 1,
+       1},
+      {"slope distance", ALIGNMENT, design("<CrossSectPnt dataFormat=\"Slope Distance\">1 2</CrossSectPnt>"),
+       true, kNotHeld, 1, 0},
+      {"odd list", ALIGNMENT, ground("1 2 3"), true, kMalformed, 1, 1},
+      {"word in a list", ALIGNMENT, ground("1 2 x 4"), true, kMalformed, 1, 1},
+      {"no sta", ALIGNMENT, noSta, true, kMalformed, 1, 0},
+      {"sta not a number", ALIGNMENT, "<CrossSects><CrossSect sta=\"ten\"/></CrossSects>", true, kMalformed,
+       0, 0},
+      {"in CoordGeom", COORD_GEOM, design(good), true, kNotHeld, -1, 0},
+      {"in Alignments", ALIGNMENTS, design(good), true, kNotHeld, -1, 0},
+      {"at the root", ROOT, design(good), true, kNotHeld, -1, 0},
+      {"not asked for", ALIGNMENT, design(good), false, DEX_RESULT_OK, -1, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string body =
+        c.where == ROOT ? roadWith("") + c.body
+                        : roadWith(c.where == ALIGNMENT ? c.body : "", c.where == COORD_GEOM ? c.body : "",
+                                   c.where == ALIGNMENTS ? c.body : "");
+    const LandXmlRun run = importFile(dir_.write("bad.xml", document(body)),
+                                      c.asked ? everyKind() : settingsFor({H_ALIGNMENTS}));
+    EXPECT_EQ(c.result, run.result) << c.name;
+    const DexCrossSectionSet* set = sectionsOf(onlyAlignment(run));
+    EXPECT_EQ(c.sections, set != nullptr ? set->getNumberOfCrossSections() : -1) << c.name;
+    int segments = 0;
+    for (int i = 0; set != nullptr && i < set->getNumberOfCrossSections(); ++i) {
+      const DexRoadTemplate* shape = set->getCrossSectionAt(i)->getRoadTemplateAt(0);
+      segments += shape != nullptr ? shape->getNumberOfSegments() : 0;
+    }
+    EXPECT_EQ(c.segments, segments) << c.name;
+  }
+}
+
+// ---- What the format carries --------------------------------------------------------------------------
+
+TEST_F(LandXmlAlignments, ProfilesAreWrittenFromTheDescriptionAndCurvesTheFormatCarries) {
+  using P = DexFormat::EParameterName;
+  struct Case {
+    const char* name;
+    DexFlags<P> parameters;
+    EDexResult result;
+    std::vector<int> types;  // of the vertical elements read back; empty: no profile written
+    double radius1;          // of the vertex at 300
+  };
+  constexpr int V = DexVerticalElement::VERTEX, PB = DexVerticalElement::PARABOLA,
+                A = DexVerticalElement::ASYMMETRIC_PARABOLA, C = DexVerticalElement::CIRCULAR_CURVE;
+  const Case cases[] = {
+      {"the registry row", landXml()->getParameters(), DEX_RESULT_OK, {V, PB, A, C, V, V}, 0},
+      {"elements",
+       {P::V_ALIGNMENT_SUPPORT_ARCS, P::V_ALIGNMENT_SUPPORT_VERTICAL_ELEMENTS},
+       DEX_RESULT_OK,
+       {V, PB, A, C, V},
+       0},
+      {"elements first",
+       {P::V_ALIGNMENT_SUPPORT_ARCS, P::V_ALIGNMENT_SUPPORT_VERTICAL_ELEMENTS,
+        P::V_ALIGNMENT_SUPPORT_LONG_SECTIONS},
+       DEX_RESULT_OK,
+       {V, PB, A, C, V},
+       0},
+      {"no arcs", {P::V_ALIGNMENT_SUPPORT_VERTICAL_ELEMENTS}, kNotHeld, {V, PB, A, PB, V}, 0},
+      {"only arcs",
+       {P::V_ALIGNMENT_SUPPORTS_ONLY_ARCS, P::V_ALIGNMENT_SUPPORT_VERTICAL_ELEMENTS},
+       kNotHeld,
+       {V, C, C, C, V},
+       2500},
+      {"no description", {P::V_ALIGNMENT_SUPPORT_ARCS}, kNotHeld, {}, 0},
+  };
+  const LandXmlRun road = readText(dir_, document(kRoad));
+  auto* profile =
+      dynamic_cast<DexVerticalAlignment*>(road.data().getIEAlignmentPartsDictionary()->getAlignmentPartAt(
+          IDexAlignmentPart::VERTICAL_ALIGNMENT, 0));
+  auto* extra = new DexLongSection(DexLongSection::LEVEL_POINT);  // only the long sections have it
+  extra->setData(DexLongSection::STATION, 1200.0);
+  extra->setData(DexLongSection::LEVEL, 40.0);
+  profile->addLongSection(extra);
+  const DexFormat& registry = *landXml();
+  for (const Case& c : cases) {
+    const DexFormat format(registry.getGuid(), registry.getName(), registry.getDataDirections(),
+                           registry.getDllName(true), registry.getDllName(false), registry.getTitle(),
+                           registry.getExtension(false), registry.getFilterExtension(), {}, {},
+                           registry.getDataTypes(), registry.getDistanceUnits(), registry.getAngleUnits(),
+                           c.parameters);
+    const std::string file = dir_.file(std::string(c.name) + ".xml");
+    EXPECT_EQ(c.result, road.loader->exportInTheSameThread(dex_test::widen(file).c_str(), &format, nullptr))
+        << c.name;
+    EXPECT_TRUE(validates(file)) << c.name;
+    const LandXmlRun back = importFile(file);
+    const auto* read = dynamic_cast<const DexVerticalAlignment*>(
+        onlyAlignment(back).getAlignmentPart(IDexAlignmentPart::VERTICAL_ALIGNMENT));
+    std::vector<int> types;
+    for (int i = 0; read != nullptr && i < read->getNumberOfVerticalElements(); ++i)
+      types.push_back(read->getVerticalElementAt(i)->getElementType());
+    EXPECT_EQ(c.types, types) << c.name;
+    if (c.radius1 > 0.0) {
+      EXPECT_NEAR(c.radius1, read->getVerticalElementAt(1)->getData(DexVerticalElement::RADIUS), 1e-3)
+          << c.name;
+    }
+  }
 }
 
 }  // namespace
