@@ -14,6 +14,7 @@
 #include "ieObjects/ObjectsTestHelpers.h"
 #include "ieUtils/IENaturalNames.h"
 #include "ieUtils/IEUtilsCoords.h"
+#include "ieUtils/RunTestHelpers.h"
 #include "support/LogCapture.h"
 #include "support/PrintString.h"
 #include "support/Rows.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace vyn::ie;
+using dex_test::settingsWith;
 using objects_test::codeOf;
 using Text = CVynStringT<wchar_t>;
 using Names = std::vector<std::wstring>;
@@ -29,13 +31,6 @@ namespace cs = vyn::ie::cs_utils;
 
 constexpr const wchar_t* kDataLogSource = L"ieObjects\\IEData";
 constexpr int kAny = IDexStateInterface::ANY_STATE;
-
-DexSettings settingsWith(std::initializer_list<EDexDataType> types) {
-  DexSettings settings;
-  for (const EDexDataType type : types)
-    settings.addDataType(type);
-  return settings;
-}
 
 DexDesignPoint* pointWithCodes(const wchar_t* name,
                                std::initializer_list<const DexCodeDescription*> codes = {}) {

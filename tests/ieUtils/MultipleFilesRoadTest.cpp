@@ -38,13 +38,6 @@ std::string modeName(const ::testing::TestParamInfo<RunMode>& info) {
   return info.param == RunMode::CALLERS_THREAD ? "InTheCallersThread" : "InAWorkerThread";
 }
 
-// A message box that refuses every overwrite.
-class RefusingMessageBox : public IDexMessageBox {
- public:
-  IDexMessageBox* clone() const override { return new RefusingMessageBox; }
-  int confirmOverwrite(HWND /*parentWindow*/, const wchar_t* /*shortPath*/) const override { return 7; }
-};
-
 using dex_test_roads::makePart;
 
 // Adds an alignment named name with the three parts (given to the parts dictionary) to the dataset.
@@ -194,7 +187,7 @@ TEST_P(MultipleFilesRoadRun, ExportsEachRoadOrPartIntoFilesNamedAfterIt) {
     DexData::stopProcess_ = false;
     const TempDir dir;
     DexSettings settings = dex_test::settingsWith(c.types);
-    if (c.refuse) settings.messageBox = new RefusingMessageBox;
+    if (c.refuse) settings.messageBox = new dex_test::AnswerBox(IDNO);
     DexData data(settings);
     data.addDataset(new DexDataset(L"Roads"));
     if (c.roads) {

@@ -98,6 +98,18 @@ inline vyn::ie::DexSettings settingsWith(std::initializer_list<vyn::ie::EDexData
   return settings;
 }
 
+// A message box that gives one answer to every overwrite question (IDYES, IDNO, ...).
+class AnswerBox final : public vyn::ie::IDexMessageBox {
+ public:
+  explicit AnswerBox(int answer) : answer_(answer) {}
+  IDexMessageBox* clone() const override { return new AnswerBox(answer_); }
+  int confirmOverwrite(HWND /*parentWindow*/, const wchar_t* /*shortPath*/) override { return answer_; }
+  int confirmOverwrite(HWND /*parentWindow*/, const wchar_t* /*shortPath*/) const override { return answer_; }
+
+ private:
+  int answer_;
+};
+
 // Clears DexData::stopProcess_ when the test ends, whatever happened.
 class StopFlagReset {
  public:
