@@ -51,6 +51,8 @@ TEST(RoadTemplatesDictionary, KeepsTheFirstTemplateOfANameInNameOrder) {
   EXPECT_EQ(first, dictionary.findRoadTemplate(L"B"));
   EXPECT_EQ(nullptr, dictionary.findRoadTemplate(L"b"));
   EXPECT_EQ(Name(L"A"), dictionary.begin()->second->getName());
+  dictionary.removeRoadTemplate(L"A");
+  EXPECT_EQ(nullptr, dictionary.findRoadTemplate(L"A"));
 }
 
 TEST(RoadTemplate, FindsTheFirstSegmentEqualInOffsetHeightAndName) {
@@ -81,6 +83,8 @@ TEST(RoadTemplate, ReshapesItsOffsetsAndHeights) {
       {{{-30, 0}, {-5, 0}, {6, 0}, {7, 0}}, positive, {5, 6, 7, 30}, {0, 0, 0, 0}},
       {{{-30, 0}, {-5, 0}, {6, 0}, {7, 0}}, mirrored, {30, 5, 6, 7}, {0, 0, 0, 0}},
       {{{-6, 1}, {0, 0}, {6, 2}}, positive, {0, 6, 6}, {0, 1, 2}},  // mirrored before an equal offset
+      {{{-7, 0}, {-6, 0}, {0, 0}, {6, 0}, {8, 0}}, positive, {0, 6, 6, 7, 8}, {0, 0, 0, 0, 0}},
+      {{{-1, 0}, {2, 0}}, positive, {1, 2}, {0, 0}},
       {{}, positive, {}, {}},
       {{{-5, 1}, {0.04, 7}, {0.0, 8}}, lowered, {-5, 0.04, 0}, {-6, 0, 1}},
       {{{-5, 1}, {0.2, 7}}, lowered, {-5, 0.2}, {1, 7}},
@@ -134,6 +138,7 @@ TEST(RoadTemplate, ComparesToTheMillimetreAndAnAdjustedOneTakesOverAMissingCentr
       {{{-5, 1}}, {{-5.002, 1}}, L"T", false, false, {-5}},
       {{{-5, 1}}, {{-5, 1}}, L"t", false, false, {-5}},
       {{{-5, 1, L"EP"}}, {{-5, 1, L"ep"}}, L"T", false, false, {-5}},
+      {{{-5, 1, L"EP"}}, {{-5, 1}}, L"T", false, false, {-5}},
       {{{-5, 1}, {0, 0}}, {{-5, 1}}, L"T", false, false, {-5, 0}},
       {{}, {}, L"T", false, true, {}},
       {{{2, 1}}, {{0, 0}, {2, 1}}, L"T", false, false, {2}},
