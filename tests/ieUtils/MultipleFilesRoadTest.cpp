@@ -86,7 +86,6 @@ class MultipleFilesRoadRun : public ::testing::TestWithParam<RunMode> {
 
   dex_test::StopFlagReset stopFlag_;
   dex_test::LogCapture log_;  // the threaded runs have no notifier: keep their records out of the log
-  TempDir dir_;
   DexParsersLoader loader_;
   std::optional<DexFormat> format_;
 };
@@ -123,6 +122,7 @@ TEST_P(MultipleFilesRoadRun, ImportsTheRequestedPartsAndJoinsThemForRoads) {
       {"unreadable chosen horizontal", {H_ALIGNMENTS}, "bad", nullptr, nullptr, "road.thal", DEX_RESULT_WRONG_FORMAT, {0, 0, 0}, nullptr, 0, 0},
       {"two kinds from the chosen file", {H_ALIGNMENTS, X_SECTIONS}, "R1 1", "V1 1", nullptr, "road.thal", DEX_RESULT_OK, {1, 0, 1}, nullptr, 0, 0},
       {"no road type requested", {POINTS}, "R1 1", "V1 1", "X1 1", "road.thal", DEX_RESULT_FILE_ERROR, {0, 0, 0}, nullptr, 0, 0},
+      {"stopped while reading", {H_ALIGNMENTS}, "R1 1", nullptr, nullptr, "road.thal", DEX_RESULT_STOPPED, {1, 0, 0}, nullptr, 0, 0},
       // clang-format on
   };
   for (const auto& c : cases) {
@@ -134,6 +134,7 @@ TEST_P(MultipleFilesRoadRun, ImportsTheRequestedPartsAndJoinsThemForRoads) {
     }
     DexData data(dex_test::settingsWith(c.types));
     data.addDataset(new DexDataset(L"Roads"));
+    DexData::stopProcess_ = c.result == DEX_RESULT_STOPPED;  // as a user would while the files are read
     EXPECT_EQ(c.result, run(true, dir.wfile(c.chosen), data));
     const DexAlignmentPartsDictionary& dictionary = *data.getIEAlignmentPartsDictionary();
     EXPECT_EQ(c.parts[0], dictionary.getNumberOfElements(kH));
@@ -147,13 +148,6 @@ TEST_P(MultipleFilesRoadRun, ImportsTheRequestedPartsAndJoinsThemForRoads) {
     EXPECT_EQ(c.staStart, alignment.getStaStart());
     EXPECT_EQ(c.alignmentParts, alignment.getNumberOfAlignmentParts());
   }
-}
-
-TEST_P(MultipleFilesRoadRun, ImportStoppedWhileReadingAnswersStopped) {
-  dir_.write("road.thal", "R1 1\n");
-  DexData data(dex_test::settingsWith({H_ALIGNMENTS}));
-  DexData::stopProcess_ = true;
-  EXPECT_EQ(DEX_RESULT_STOPPED, run(true, dir_.wfile("road.thal"), data));
 }
 
 // ---- Export ---------------------------------------------------------------------------------------
