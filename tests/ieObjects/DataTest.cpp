@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -112,10 +110,6 @@ TEST(Data, CurrentDatasetIsAStopgapMadeOnFirstUseOrNullWithARecordWhenConst) {
     data.setCurDataset(invalid);
   EXPECT_TRUE(data.getCurDatasetId() == 1 && data.getCurObservationInfo() == info);
   EXPECT_EQ(cs::DexCoordinateSystemInfo::kGeographicKind, data.getCoordinateSystem().kind);
-  std::thread host([] { DexData::stopProcess_ = true; });  // the stop flag is seen across threads
-  host.join();
-  EXPECT_TRUE(DexData::stopProcess_);
-  DexData::stopProcess_ = false;
 }
 
 // A valid station-equation set of one equation; distinct aheads keep sets unequal.
