@@ -10,11 +10,11 @@ using vyn::ie::DexFindChainageReport;
 TEST(FindChainage, MarksTheCutUsedWhenKindFiveIsSetWhateverTheValue) {
   const struct {
     int kind;
-    double value;
     bool cutUsed;
+    double value;
     double readBack;
-  } cases[] = {{5, 0.0, true, 0.0},  {5, -1.5, true, -1.5}, {4, 2.0, false, 2.0},
-               {6, 3.0, false, 3.0}, {7, 9.0, false, 0.0},  {-1, 9.0, false, 0.0}};
+  } cases[] = {{5, true, 0.0, 0.0},  {5, true, -1.5, -1.5}, {4, false, 2.0, 2.0},
+               {6, false, 3.0, 3.0}, {7, false, 9.0, 0.0},  {-1, false, 9.0, 0.0}};
   for (const auto& c : cases) {
     DexFindChainage record;
     record.setData(c.kind, c.value);

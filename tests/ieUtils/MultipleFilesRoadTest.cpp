@@ -156,8 +156,8 @@ TEST_P(MultipleFilesRoadRun, ExportsEachRoadOrPartIntoFilesNamedAfterIt) {
   const struct {
     const char* what;
     std::initializer_list<EDexDataType> types;
-    bool roads;          // roads R1 (two items a part) and R2 (one); else parts A, Empty (no items), B
     const char* script;  // the export folder's script
+    bool roads;          // roads R1 (two items a part) and R2 (one); else parts A, Empty (no items), B
     bool refuse;         // the message box refuses every overwrite of R1.tval (there beforehand)
     bool folder;         // the export folder exists
     EDexResult result;
@@ -165,15 +165,15 @@ TEST_P(MultipleFilesRoadRun, ExportsEachRoadOrPartIntoFilesNamedAfterIt) {
     int exported;                                                      // -1: not checked
   } cases[] = {
       // clang-format off
-      {"three files a road", {ROADS}, true, "", false, true, DEX_RESULT_OK,
+      {"three files a road", {ROADS}, "", true, false, true, DEX_RESULT_OK,
        {{"R1.thal", "H 2\n"}, {"R1.txs", "X 2\n"}, {"R2.tval", "V 1\n"}}, 6},
-      {"parts skipping empty ones", {H_ALIGNMENTS, V_ALIGNMENTS}, false, "", false, true, DEX_RESULT_OK,
+      {"parts skipping empty ones", {H_ALIGNMENTS, V_ALIGNMENTS}, "", false, false, true, DEX_RESULT_OK,
        {{"A.thal", "A 1\n"}, {"Empty.thal", nullptr}, {"B.tval", nullptr}}, 1},  // the first kind decides
-      {"stop between steps", {ROADS}, true, "stop-after-step 0\n", false, true, DEX_RESULT_STOPPED,
+      {"stop between steps", {ROADS}, "stop-after-step 0\n", true, false, true, DEX_RESULT_STOPPED,
        {{"R1.thal", nullptr}, {"R1.tval", nullptr}, {"R1.txs", nullptr}, {"R2.thal", nullptr}}, -1},
-      {"refused overwrite", {ROADS}, true, "", true, true, DEX_RESULT_FILE_ERROR,
+      {"refused overwrite", {ROADS}, "", true, true, true, DEX_RESULT_FILE_ERROR,
        {{"R1.tval", "old\n"}, {"R1.thal", "H 2\n"}, {"R1.txs", "X 2\n"}, {"R2.thal", "H 1\n"}}, 5},
-      {"no such folder", {H_ALIGNMENTS}, false, "", false, false, DEX_RESULT_FILE_ERROR, {{"A.thal", nullptr}}, 0},
+      {"no such folder", {H_ALIGNMENTS}, "", false, false, false, DEX_RESULT_FILE_ERROR, {{"A.thal", nullptr}}, 0},
       // clang-format on
   };
   for (const auto& c : cases) {
