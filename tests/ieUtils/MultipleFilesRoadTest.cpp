@@ -27,7 +27,6 @@ namespace {
 using namespace vyn::ie;  // NOLINT(google-build-using-namespace): the test names many model classes
 using dex_test::TempDir;
 
-constexpr DWORD kJoinLimitMs = 120000;
 constexpr auto kH = IDexAlignmentPart::HORIZONTAL_ALIGNMENT;
 constexpr auto kV = IDexAlignmentPart::VERTICAL_ALIGNMENT;
 constexpr auto kX = IDexAlignmentPart::CROSS_SECTION_SET;
@@ -77,11 +76,7 @@ class MultipleFilesRoadRun : public ::testing::TestWithParam<RunMode> {
     }
     const HANDLE thread = import ? loader_.startImportInSeparateThread(fileName.c_str(), &*format_, &data)
                                  : loader_.startExportInSeparateThread(fileName.c_str(), &*format_, &data);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, kJoinLimitMs));
-    DWORD exitCode = 0;
-    EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
-    EXPECT_TRUE(CloseHandle(thread));
-    return DexParsersLoader::resultFromExitCode(exitCode);
+    return dex_test::joinRun(thread);
   }
 
   dex_test::StopFlagReset stopFlag_;

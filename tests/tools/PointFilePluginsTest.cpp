@@ -397,13 +397,7 @@ TEST_F(PointFiles, TheStopFlagEndsAnImportAndAStoppedExportLeavesNoFile) {
 TEST_F(PointFiles, WorkerThreadRunsGiveTheSameResults) {
   const dex_test::LogCapture log;
   const auto loader = loaderWith(pointSettings());
-  const auto run = [](HANDLE thread) {
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, INFINITE));
-    DWORD exitCode = 0;
-    EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
-    CloseHandle(thread);
-    return DexParsersLoader::resultFromExitCode(exitCode);
-  };
+  const auto run = dex_test::joinRun;
   EXPECT_EQ(kResultLinesSkipped,
             run(loader->startImportInSeparateThread(
                 dex_test::widen(dex_test::dataFile("pointfiles/malformed_lines.csv")).c_str(), csv_.get(),
