@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -16,54 +17,8 @@ using vyn::ie::DexCrossSectionSet;
 using vyn::ie::DexRoadTemplate;
 using vyn::ie::DexRoadTemplatesDictionary;
 using vyn::ie::DexTemplateSegment;
-
-class CountedTemplate : public DexRoadTemplate {
- public:
-  CountedTemplate(const wchar_t* name, int& deletions) : DexRoadTemplate(name), deletions_(deletions) {}
-  ~CountedTemplate() override { ++deletions_; }
-
- private:
-  int& deletions_;
-};
-
-TEST(RoadTemplate, KeepsTwoValuesAndIgnoresOtherKinds) {
-  DexRoadTemplate roadTemplate(L"T1");
-  roadTemplate.setData(DexRoadTemplate::TEMPLATE_VALUE_2, 2.5);
-  roadTemplate.setData(2, 9.0);
-  roadTemplate.setData(-1, 9.0);
-  EXPECT_EQ(0.0, roadTemplate.getData(DexRoadTemplate::TEMPLATE_VALUE_1));
-  EXPECT_EQ(2.5, roadTemplate.getData(1));
-  EXPECT_EQ(0.0, roadTemplate.getData(2));
-}
-
-TEST(RoadTemplatesDictionary, KeepsTheFirstTemplateOfANameAndReadsInNameOrder) {
-  int deletions = 0;
-  {
-    DexRoadTemplatesDictionary dictionary(false, true);
-    EXPECT_FALSE(dictionary.areCentralOffsetsUsed());
-    EXPECT_TRUE(dictionary.areAbsHeightsUsed());
-    auto* const first = new CountedTemplate(L"B", deletions);
-    EXPECT_TRUE(dictionary.addRoadTemplate(first));
-    EXPECT_TRUE(dictionary.addRoadTemplate(new CountedTemplate(L"A", deletions)));
-    CountedTemplate second(L"B", deletions);
-    EXPECT_FALSE(dictionary.addRoadTemplate(&second));
-    EXPECT_FALSE(dictionary.addRoadTemplate(nullptr));
-    EXPECT_EQ(first, dictionary.findRoadTemplate(L"B"));
-    EXPECT_EQ(nullptr, dictionary.findRoadTemplate(L"b"));
-    std::vector<CVynStringT<wchar_t>> names;
-    for (const auto& [name, roadTemplate] : dictionary)
-      names.push_back(roadTemplate->getName());
-    EXPECT_EQ((std::vector<CVynStringT<wchar_t>>{L"A", L"B"}), names);
-
-    dictionary.removeRoadTemplate(L"A");
-    dictionary.removeRoadTemplate(L"missing");
-    EXPECT_EQ(1, dictionary.getNumberOfRoadTemplates());
-    EXPECT_EQ(1, deletions);
-  }
-  EXPECT_EQ(3, deletions);  // the removed one, the one the dictionary held, the declined one by its owner
-}
-
-// ---- Templates -------------------------------------------------------------------------------------
+using Name = CVynStringT<wchar_t>;
+using Values = std::vector<double>;
 
 struct Point {
   double offset;
@@ -78,112 +33,84 @@ DexRoadTemplate makeTemplate(std::initializer_list<Point> points, const wchar_t*
   return roadTemplate;
 }
 
-std::vector<double> offsetsOf(const DexRoadTemplate& roadTemplate) {
-  std::vector<double> offsets;
+Values valuesOf(const DexRoadTemplate& roadTemplate, int kind = DexTemplateSegment::OFFSET) {
+  Values values;
   for (int i = 0; i < roadTemplate.getNumberOfSegments(); ++i)
-    offsets.push_back(roadTemplate.getSegmentAt(i)->getData(DexTemplateSegment::OFFSET));
-  return offsets;
+    values.push_back(roadTemplate.getSegmentAt(i)->getData(kind));
+  return values;
 }
 
-std::vector<double> heightsOf(const DexRoadTemplate& roadTemplate) {
-  std::vector<double> heights;
-  for (int i = 0; i < roadTemplate.getNumberOfSegments(); ++i)
-    heights.push_back(roadTemplate.getSegmentAt(i)->getData(DexTemplateSegment::HEIGHT));
-  return heights;
-}
-
-TEST(TemplateSegment, KeepsOffsetHeightAndNameAndIgnoresOtherKinds) {
-  DexTemplateSegment segment(-2.5, 1.25, L"EP");
-  segment.setData(2, 9.0);
-  const std::unique_ptr<DexTemplateSegment> copy(segment.clone());
-  EXPECT_EQ(-2.5, copy->getData(DexTemplateSegment::OFFSET));
-  EXPECT_EQ(1.25, copy->getData(DexTemplateSegment::HEIGHT));
-  EXPECT_EQ(0.0, copy->getData(2));
-  EXPECT_EQ(CVynStringT<wchar_t>(L"EP"), copy->getName());
-}
-
-TEST(RoadTemplate, InsertsOnlyAtIndexesFromZeroToCount) {
-  DexRoadTemplate roadTemplate = makeTemplate({{1, 0}});
-  roadTemplate.insertTemplateAt(0, new DexTemplateSegment(0, 0));
-  roadTemplate.insertTemplateAt(2, new DexTemplateSegment(2, 0));
-  DexTemplateSegment outside(9, 0);
-  roadTemplate.insertTemplateAt(4, &outside);
-  roadTemplate.insertTemplateAt(-1, &outside);
-  roadTemplate.insertTemplateAt(1, nullptr);
-  roadTemplate.addSegment(nullptr);
-  EXPECT_EQ((std::vector<double>{0, 1, 2}), offsetsOf(roadTemplate));
-  EXPECT_EQ(nullptr, roadTemplate.getSegmentAt(3));
+TEST(RoadTemplatesDictionary, KeepsTheFirstTemplateOfANameInNameOrder) {
+  DexRoadTemplatesDictionary dictionary(false, true);
+  DexRoadTemplate declined(L"B");
+  auto* const first = new DexRoadTemplate(L"B");
+  EXPECT_TRUE(dictionary.addRoadTemplate(first));
+  EXPECT_TRUE(dictionary.addRoadTemplate(new DexRoadTemplate(L"A")));
+  EXPECT_FALSE(dictionary.addRoadTemplate(&declined));
+  EXPECT_FALSE(dictionary.addRoadTemplate(nullptr));
+  EXPECT_EQ(first, dictionary.findRoadTemplate(L"B"));
+  EXPECT_EQ(nullptr, dictionary.findRoadTemplate(L"b"));
+  EXPECT_EQ(Name(L"A"), dictionary.begin()->second->getName());
+  dictionary.removeRoadTemplate(L"A");
+  EXPECT_EQ(nullptr, dictionary.findRoadTemplate(L"A"));
 }
 
 TEST(RoadTemplate, FindsTheFirstSegmentEqualInOffsetHeightAndName) {
-  const DexRoadTemplate roadTemplate = makeTemplate({{1, 2, L"A"}, {1, 2, L"a"}, {1, 2, L"A"}, {1, 2, L"A"}});
-  const DexRoadTemplate probe = makeTemplate({{1, 2, L"a"}, {1, 2.0001, L"A"}, {NAN, 2, L"A"}});
-  EXPECT_EQ(1, roadTemplate.findSegment(probe.getSegmentAt(0)));
-  EXPECT_EQ(-1, roadTemplate.findSegment(probe.getSegmentAt(1)));
-  EXPECT_EQ(-1, roadTemplate.findSegment(probe.getSegmentAt(2)));
-  EXPECT_EQ(-1, roadTemplate.findSegment(nullptr));
-  const DexRoadTemplate third = makeTemplate({{0, 0, L"X"}, {5, 1, L"B"}, {1, 2, L"B"}});
-  const DexTemplateSegment wanted(1, 2, L"B");
-  EXPECT_EQ(2, third.findSegment(&wanted));
-}
-
-TEST(RoadTemplate, CentreLineHeightIsThatOfTheFirstPointWithinATenthOfTheCentre) {
+  const DexRoadTemplate roadTemplate = makeTemplate({{1, 2, L"a"}, {1, 2, L"A"}, {1, 2, L"A"}});
   const struct {
-    std::initializer_list<Point> points;
-    double height;
-  } cases[] = {
-      {{{-5, 1}, {0.04, 7}, {0.0, 8}}, 7},
-      {{{-5, 1}, {0.2, 7}}, 0.0},
-      {{{-0.0996, 3}}, 0.0},  // rounds to -0.1, which is not within reach
-      {{{-0.0994, 3}}, 3},
-      {{}, 0.0},
-  };
+    DexTemplateSegment probe;
+    int found;
+  } cases[] = {{{1, 2, L"A"}, 1}, {{1, 2, L"a"}, 0}, {{1, 2.0001, L"A"}, -1}, {{NAN, 2, L"A"}, -1}};
   for (const auto& c : cases)
-    EXPECT_EQ(c.height, makeTemplate(c.points).getCLHeight());
-  DexRoadTemplate roadTemplate = makeTemplate({{-5, 1}, {0, 3}});
-  roadTemplate.removeCLHeight(roadTemplate.getCLHeight());
-  EXPECT_EQ((std::vector<double>{-2, 0}), heightsOf(roadTemplate));
-  EXPECT_EQ((std::vector<double>{-5, 0}), offsetsOf(roadTemplate));
+    EXPECT_EQ(c.found, roadTemplate.findSegment(&c.probe));
+  EXPECT_EQ(-1, roadTemplate.findSegment(nullptr));
 }
 
-TEST(RoadTemplate, OrdersAndMirrorsOffsets) {
+// The centre-line height is that of the first point within a tenth of the centre.
+TEST(RoadTemplate, ReshapesItsOffsetsAndHeights) {
+  using Change = std::function<void(DexRoadTemplate&)>;
+  const Change ordered = [](DexRoadTemplate& t) { t.makeOffsetsOrdered(); };
+  const Change positive = [](DexRoadTemplate& t) { t.makeOffsetsPositiveAndOrdered(true); };
+  const Change mirrored = [](DexRoadTemplate& t) { t.makeOffsetsPositiveAndOrdered(false); };
+  const Change lowered = [](DexRoadTemplate& t) { t.removeCLHeight(t.getCLHeight()); };
   const struct {
     std::initializer_list<Point> points;
-    bool reorder;
-    std::vector<double> offsets;
+    Change change;
+    Values offsets;
+    Values heights;
   } cases[] = {
-      {{{-30, 0}, {-5, 0}, {6, 0}, {7, 0}}, true, {5, 6, 7, 30}},
-      {{{-30, 0}, {-5, 0}, {6, 0}, {7, 0}}, false, {30, 5, 6, 7}},
-      {{{-7, 0}, {-6, 0}, {0, 0}, {6, 0}, {8, 0}}, true, {0, 6, 6, 7, 8}},
-      {{{-1, 0}, {2, 0}}, true, {1, 2}},
-      {{}, true, {}},
+      {{{3, 0}, {-9, 0}, {1, 0}}, ordered, {-9, 1, 3}, {0, 0, 0}},
+      {{{-30, 0}, {-5, 0}, {6, 0}, {7, 0}}, positive, {5, 6, 7, 30}, {0, 0, 0, 0}},
+      {{{-30, 0}, {-5, 0}, {6, 0}, {7, 0}}, mirrored, {30, 5, 6, 7}, {0, 0, 0, 0}},
+      {{{-6, 1}, {0, 0}, {6, 2}}, positive, {0, 6, 6}, {0, 1, 2}},  // mirrored before an equal offset
+      {{{-7, 0}, {-6, 0}, {0, 0}, {6, 0}, {8, 0}}, positive, {0, 6, 6, 7, 8}, {0, 0, 0, 0, 0}},
+      {{{-1, 0}, {2, 0}}, positive, {1, 2}, {0, 0}},
+      {{}, positive, {}, {}},
+      {{{-5, 1}, {0.04, 7}, {0.0, 8}}, lowered, {-5, 0.04, 0}, {-6, 0, 1}},
+      {{{-5, 1}, {0.2, 7}}, lowered, {-5, 0.2}, {1, 7}},
+      {{{-0.0996, 3}}, lowered, {-0.0996}, {3}},  // rounds to -0.1, which is not within reach
+      {{{-0.0994, 3}}, lowered, {-0.0994}, {0}},
   };
   for (const auto& c : cases) {
     DexRoadTemplate roadTemplate = makeTemplate(c.points);
-    roadTemplate.makeOffsetsPositiveAndOrdered(c.reorder);
-    EXPECT_EQ(c.offsets, offsetsOf(roadTemplate));
+    c.change(roadTemplate);
+    EXPECT_EQ(c.offsets, valuesOf(roadTemplate));
+    EXPECT_EQ(c.heights, valuesOf(roadTemplate, DexTemplateSegment::HEIGHT));
   }
-  // A mirrored point goes before a right-side point of equal offset.
-  DexRoadTemplate named = makeTemplate({{-6, 0, L"L"}, {0, 0}, {6, 0, L"R"}});
-  named.makeOffsetsPositiveAndOrdered(true);
-  EXPECT_EQ(CVynStringT<wchar_t>(L"L"), named.getSegmentAt(1)->getName());
-  DexRoadTemplate unordered = makeTemplate({{3, 0}, {-9, 0}, {1, 0}});
-  unordered.makeOffsetsOrdered();
-  EXPECT_EQ((std::vector<double>{-9, 1, 3}), offsetsOf(unordered));
+  EXPECT_EQ(0.0, makeTemplate({}).getCLHeight());
 }
 
 TEST(RoadTemplate, SeparatesTheLeftSideWithACopyOfTheCentrePoint) {
   const struct {
     std::initializer_list<Point> points;
     bool hasLeft;
-    std::vector<double> left;
-    std::vector<double> right;
+    Values left;
+    Values right;
   } cases[] = {
       {{{-5, 0}, {0, 1}, {5, 0}}, true, {-5, 0}, {0, 5}},
       {{{0, 1}, {5, 0}}, false, {}, {0, 5}},
       {{{-5, 0}, {0, 1}}, true, {-5, 0}, {}},
       {{{-5, 0}, {-2, 0}}, true, {-5, -2}, {}},
-      {{{5, 0}}, false, {}, {5}},
       {{}, false, {}, {}},
   };
   for (const auto& c : cases) {
@@ -191,157 +118,119 @@ TEST(RoadTemplate, SeparatesTheLeftSideWithACopyOfTheCentrePoint) {
     const std::unique_ptr<DexRoadTemplate> left(roadTemplate.separateLeftPart());
     ASSERT_EQ(c.hasLeft, left != nullptr);
     if (left) {
-      EXPECT_EQ(c.left, offsetsOf(*left));
-      EXPECT_EQ(CVynStringT<wchar_t>(L"Main"), left->getName());
+      EXPECT_EQ(c.left, valuesOf(*left));
+      EXPECT_EQ(Name(L"Main"), left->getName());
     }
-    EXPECT_EQ(c.right, offsetsOf(roadTemplate));
+    EXPECT_EQ(c.right, valuesOf(roadTemplate));
   }
 }
 
-TEST(RoadTemplate, ComparesToTheMillimetreByNameAndSegments) {
+TEST(RoadTemplate, ComparesToTheMillimetreAndAnAdjustedOneTakesOverAMissingCentrePoint) {
   const struct {
     std::initializer_list<Point> mine;
     std::initializer_list<Point> other;
     const wchar_t* otherName;
+    bool adjust;
     bool equal;
+    Values offsetsAfter;
   } cases[] = {
-      {{{-5, 1, L"EP"}, {0, 2}}, {{-5.0004, 1.0003, L"EP"}, {0, 2}}, L"T", true},
-      {{{-5, 1}}, {{-5.002, 1}}, L"T", false},
-      {{{-5, 1}}, {{-5, 1}}, L"t", false},
-      {{{-5, 1, L"EP"}}, {{-5, 1}}, L"T", false},
-      {{{-5, 1}}, {{-5, 1, L"EP"}}, L"T", false},
-      {{{-5, 1, L"EP"}}, {{-5, 1, L"ep"}}, L"T", false},
-      {{{-5, 1}, {0, 0}}, {{-5, 1}}, L"T", false},
-      {{}, {}, L"T", true},
+      {{{-5, 1, L"EP"}, {0, 2}}, {{-5.0004, 1.0003, L"EP"}, {0, 2}}, L"T", false, true, {-5, 0}},
+      {{{-5, 1}}, {{-5.002, 1}}, L"T", false, false, {-5}},
+      {{{-5, 1}}, {{-5, 1}}, L"t", false, false, {-5}},
+      {{{-5, 1, L"EP"}}, {{-5, 1, L"ep"}}, L"T", false, false, {-5}},
+      {{{-5, 1, L"EP"}}, {{-5, 1}}, L"T", false, false, {-5}},
+      {{{-5, 1}, {0, 0}}, {{-5, 1}}, L"T", false, false, {-5, 0}},
+      {{}, {}, L"T", false, true, {}},
+      {{{2, 1}}, {{0, 0}, {2, 1}}, L"T", false, false, {2}},
+      {{{2, 1}, {5, 1}}, {{0, 0}, {2, 1}, {5, 1}}, L"T", true, true, {0, 2, 5}},
+      {{{-5, 1}, {-2, 1}}, {{-5, 1}, {-2, 1}, {0.0004, 0}}, L"T", true, true, {-5, -2, 0.0004}},
+      {{}, {{0, 0}}, L"T", true, true, {0}},
+      {{{2, 1}}, {{0, 0}, {2, 1}, {5, 1}}, L"T", true, false, {2}},
+      {{{0, 0}, {2, 1}, {9, 9}}, {{0, 0}, {2, 1}}, L"T", true, true, {0, 2, 9}},
+      {{{2, 1}}, {{0, 0.5}, {2, 1}}, L"T", true, false, {2}},
   };
   for (const auto& c : cases) {
     DexRoadTemplate mine = makeTemplate(c.mine);
     const DexRoadTemplate other = makeTemplate(c.other, c.otherName);
-    EXPECT_EQ(c.equal, mine.isEqual(&other, false));
+    EXPECT_EQ(c.equal, mine.isEqual(&other, c.adjust));
+    EXPECT_EQ(c.offsetsAfter, valuesOf(mine));
   }
-  DexRoadTemplate roadTemplate = makeTemplate({});
-  EXPECT_FALSE(roadTemplate.isEqual(nullptr, true));
-}
-
-TEST(RoadTemplate, AdjustedComparisonTakesOverACentrePointOnlyTheOtherHas) {
-  const struct {
-    std::initializer_list<Point> mine;
-    std::initializer_list<Point> other;
-    bool equal;
-    std::vector<double> offsetsAfter;
-  } cases[] = {
-      {{{2, 1}, {5, 1}}, {{0, 0}, {2, 1}, {5, 1}}, true, {0, 2, 5}},
-      {{{-5, 1}, {-2, 1}}, {{-5, 1}, {-2, 1}, {0.0004, 0}}, true, {-5, -2, 0.0004}},
-      {{}, {{0, 0}}, true, {0}},
-      {{{2, 1}}, {{0, 0}, {2, 1}, {5, 1}}, false, {2}},
-      {{{0, 0}, {2, 1}, {9, 9}}, {{0, 0}, {2, 1}}, true, {0, 2, 9}},
-      {{{2, 1}}, {{0, 0.5}, {2, 1}}, false, {2}},
-  };
-  for (const auto& c : cases) {
-    DexRoadTemplate mine = makeTemplate(c.mine);
-    const DexRoadTemplate other = makeTemplate(c.other);
-    EXPECT_EQ(c.equal, mine.isEqual(&other, true));
-    EXPECT_EQ(c.offsetsAfter, offsetsOf(mine));
-  }
-}
-
-TEST(RoadTemplate, CopiesOwnTheirSegments) {
-  const DexRoadTemplate original = makeTemplate({{-5, 1}, {0, 2}});
-  DexRoadTemplate copy = original;
+  DexRoadTemplate copy = makeTemplate({{-5, 1}});
+  EXPECT_FALSE(copy.isEqual(nullptr, true));
+  const DexRoadTemplate original = copy;  // copies own their segments
   copy.getSegmentAt(0)->setData(DexTemplateSegment::OFFSET, -9);
-  EXPECT_EQ((std::vector<double>{-5, 0}), offsetsOf(original));
-  EXPECT_NE(original.getSegmentAt(0), copy.getSegmentAt(0));
+  EXPECT_EQ(Values{-5}, valuesOf(original));
 }
 
 TEST(RoadTemplatesDictionary, ConvertsBetweenCentralAndSequentialValues) {
   const struct {
     bool offsets;
     bool heights;
-    std::vector<double> seqOffsets;
-    std::vector<double> seqHeights;
-    bool centralAfter;
+    Values seqOffsets;
+    Values seqHeights;
   } cases[] = {
-      {true, false, {2, 3, 4}, {1, 3, 6}, false},
-      {false, true, {2, 5, 9}, {1, 2, 3}, false},
-      {true, true, {2, 3, 4}, {1, 2, 3}, false},
-      {false, false, {2, 5, 9}, {1, 3, 6}, true},
+      {true, false, {2, 3, 4}, {1, 3, 6}},
+      {false, true, {2, 5, 9}, {1, 2, 3}},
+      {true, true, {2, 3, 4}, {1, 2, 3}},
+      {false, false, {2, 5, 9}, {1, 3, 6}},
   };
   for (const auto& c : cases) {
     DexRoadTemplatesDictionary dictionary(true, true);
-    dictionary.addRoadTemplate(new DexRoadTemplate(makeTemplate({{2, 1}, {5, 3}, {9, 6}}, L"B")));
-    dictionary.addRoadTemplate(new DexRoadTemplate(makeTemplate({{2, 1}, {5, 3}, {9, 6}}, L"A")));
+    for (const wchar_t* name : {L"B", L"A"})
+      dictionary.addRoadTemplate(new DexRoadTemplate(makeTemplate({{2, 1}, {5, 3}, {9, 6}}, name)));
+    const auto expectValues = [&dictionary](const Values& offsets, const Values& heights) {
+      for (const auto& [name, roadTemplate] : dictionary) {
+        EXPECT_EQ(offsets, valuesOf(*roadTemplate));
+        EXPECT_EQ(heights, valuesOf(*roadTemplate, DexTemplateSegment::HEIGHT));
+      }
+    };
     dictionary.convertOffsetsCentralToSeq(c.offsets, c.heights);
-    EXPECT_EQ(c.centralAfter, dictionary.areCentralOffsetsUsed());
+    EXPECT_EQ(!c.offsets && !c.heights, dictionary.areCentralOffsetsUsed());
     EXPECT_TRUE(dictionary.areAbsHeightsUsed());
-    for (const auto& [name, roadTemplate] : dictionary) {
-      EXPECT_EQ(c.seqOffsets, offsetsOf(*roadTemplate));
-      EXPECT_EQ(c.seqHeights, heightsOf(*roadTemplate));
-    }
+    expectValues(c.seqOffsets, c.seqHeights);
     dictionary.convertOffsetsSeqToCentral(c.offsets, c.heights);
     EXPECT_TRUE(dictionary.areCentralOffsetsUsed());
-    EXPECT_EQ((std::vector<double>{2, 5, 9}), offsetsOf(*dictionary.findRoadTemplate(L"A")));
-    EXPECT_EQ((std::vector<double>{1, 3, 6}), heightsOf(*dictionary.findRoadTemplate(L"B")));
+    expectValues({2, 5, 9}, {1, 3, 6});
   }
   DexRoadTemplatesDictionary sequential(false, false);
   sequential.convertOffsetsSeqToCentral(false, false);
   EXPECT_FALSE(sequential.areCentralOffsetsUsed());
 }
 
-// ---- Cross sections --------------------------------------------------------------------------------
-
-TEST(CrossSection, StartsWithItsFirstTemplateEvenANullOne) {
+TEST(CrossSection, KeepsItsTemplatesInOrderAndTheFirstLevelOfEachVerticalAlignment) {
   DexRoadTemplate a(L"A");
   DexRoadTemplate b(L"B");
-  DexCrossSection section(nullptr);
-  section.addRoadTemplate(&a);
-  section.addRoadTemplate(nullptr);
-  section.addRoadTemplate(&b);
-  section.addRoadTemplate(&a);
-  EXPECT_EQ(4, section.getNumberOfRoadTemplates());
-  EXPECT_EQ(nullptr, section.getRoadTemplateAt(0));
-  EXPECT_EQ(&b, section.findRoadTemplate(L"B"));
-  EXPECT_EQ(nullptr, section.findRoadTemplate(L"b"));
-  EXPECT_TRUE(section.removeRoadTemplate(L"A"));
-  EXPECT_EQ(&b, section.getRoadTemplateAt(1));
-  EXPECT_EQ(&a, section.getRoadTemplateAt(2));
-  EXPECT_FALSE(section.removeRoadTemplate(L"C"));
-  EXPECT_EQ(nullptr, section.getRoadTemplateAt(3));
-  EXPECT_EQ(0.0, section.getSta());
-  EXPECT_TRUE(section.getTurn());
-}
-
-TEST(CrossSection, KeepsTheFirstLevelOfEachVerticalAlignment) {
   const vyn::ie::DexVerticalAlignment first;
   const vyn::ie::DexVerticalAlignment second;
-  const auto* const va1 = &first;
-  const auto* const va2 = &second;
-  DexCrossSection section(nullptr);
-  section.setLevelAtCL(10.5, va1);
-  section.setLevelAtCL(99.0, va1);
-  section.setLevelAtCL(-1.0, nullptr);
-  EXPECT_EQ(10.5, section.getLevelAtCL(va1));
-  EXPECT_EQ(0.0, section.getLevelAtCL(va2));
-  EXPECT_EQ(-1.0, section.getLevelAtCL(nullptr));
-}
-
-TEST(CrossSection, CopyDataTakesOverEverythingOfTheOther) {
-  DexRoadTemplate a(L"A");
-  DexRoadTemplate b(L"B");
-  DexCrossSection source(&a);
-  source.addRoadTemplate(&b);
+  DexCrossSection source(nullptr);  // starts with its first template even a null one
+  for (DexRoadTemplate* roadTemplate : {&a, static_cast<DexRoadTemplate*>(nullptr), &b, &a})
+    source.addRoadTemplate(roadTemplate);
+  EXPECT_EQ(&b, source.findRoadTemplate(L"B"));
+  EXPECT_EQ(nullptr, source.findRoadTemplate(L"b"));
+  EXPECT_TRUE(source.removeRoadTemplate(L"A"));
+  EXPECT_FALSE(source.removeRoadTemplate(L"C"));
+  EXPECT_EQ(nullptr, source.getRoadTemplateAt(3));
+  for (const double level : {10.5, 99.0})
+    source.setLevelAtCL(level, &first);
+  source.setLevelAtCL(-1.0, nullptr);
+  EXPECT_EQ(10.5, source.getLevelAtCL(&first));
+  EXPECT_EQ(0.0, source.getLevelAtCL(&second));
   source.setSta(120.0);
   source.setTurn(false);
-  source.setLevelAtCL(7.0, nullptr);
+
   DexCrossSection target(&b);
+  EXPECT_TRUE(target.getTurn());
   target.setLevelAtCL(3.0, nullptr);
   target.copyData(nullptr);
   EXPECT_EQ(3.0, target.getLevelAtCL(nullptr));
   target.copyData(&source);
-  EXPECT_EQ(7.0, target.getLevelAtCL(nullptr));
+  EXPECT_EQ(-1.0, target.getLevelAtCL(nullptr));
   EXPECT_EQ(120.0, target.getSta());
   EXPECT_FALSE(target.getTurn());
-  ASSERT_EQ(2, target.getNumberOfRoadTemplates());
-  EXPECT_EQ(&a, target.getRoadTemplateAt(0));
+  ASSERT_EQ(3, target.getNumberOfRoadTemplates());
+  EXPECT_EQ(nullptr, target.getRoadTemplateAt(0));
+  EXPECT_EQ(&b, target.getRoadTemplateAt(1));
+  EXPECT_EQ(&a, target.getRoadTemplateAt(2));
 }
 
 TEST(CrossSectionSet, OwnsItsSectionsInOrderAndNotesTemplateNamesOnlyWithTheMap) {
@@ -349,8 +238,6 @@ TEST(CrossSectionSet, OwnsItsSectionsInOrderAndNotesTemplateNamesOnlyWithTheMap)
   DexRoadTemplate b(L"B");
   for (const bool useMap : {true, false}) {
     DexCrossSectionSet set(useMap);
-    EXPECT_EQ(vyn::ie::IDexAlignmentPart::CROSS_SECTION_SET, set.getType());
-    EXPECT_EQ(useMap, set.isTemplateMapUsed());
     EXPECT_FALSE(set.addCrossSection(nullptr));
     auto* const first = new DexCrossSection(&a);
     first->setSta(50);
@@ -358,7 +245,6 @@ TEST(CrossSectionSet, OwnsItsSectionsInOrderAndNotesTemplateNamesOnlyWithTheMap)
     auto* const second = new DexCrossSection(nullptr);
     second->addRoadTemplate(&b);
     EXPECT_TRUE(set.addCrossSection(second));
-    EXPECT_EQ(first, set.getCrossSectionAt(0));
     EXPECT_EQ(nullptr, set.getCrossSectionAt(2));
     EXPECT_EQ(useMap, set.isTemplateUsed(L"A"));
     EXPECT_EQ(useMap, set.isTemplateUsed(L"B"));

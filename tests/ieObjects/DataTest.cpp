@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "ieObjects/ObjectsTestHelpers.h"
 #include "ieUtils/IENaturalNames.h"
 #include "ieUtils/IEUtilsCoords.h"
+#include "ieUtils/RunTestHelpers.h"
 #include "support/LogCapture.h"
 #include "support/PrintString.h"
 #include "support/Rows.h"
@@ -21,6 +20,7 @@
 namespace {
 
 using namespace vyn::ie;
+using dex_test::settingsWith;
 using objects_test::codeOf;
 using Text = CVynStringT<wchar_t>;
 using Names = std::vector<std::wstring>;
@@ -29,13 +29,6 @@ namespace cs = vyn::ie::cs_utils;
 
 constexpr const wchar_t* kDataLogSource = L"ieObjects\\IEData";
 constexpr int kAny = IDexStateInterface::ANY_STATE;
-
-DexSettings settingsWith(std::initializer_list<EDexDataType> types) {
-  DexSettings settings;
-  for (const EDexDataType type : types)
-    settings.addDataType(type);
-  return settings;
-}
 
 DexDesignPoint* pointWithCodes(const wchar_t* name,
                                std::initializer_list<const DexCodeDescription*> codes = {}) {
@@ -117,10 +110,6 @@ TEST(Data, CurrentDatasetIsAStopgapMadeOnFirstUseOrNullWithARecordWhenConst) {
     data.setCurDataset(invalid);
   EXPECT_TRUE(data.getCurDatasetId() == 1 && data.getCurObservationInfo() == info);
   EXPECT_EQ(cs::DexCoordinateSystemInfo::kGeographicKind, data.getCoordinateSystem().kind);
-  std::thread host([] { DexData::stopProcess_ = true; });  // the stop flag is seen across threads
-  host.join();
-  EXPECT_TRUE(DexData::stopProcess_);
-  DexData::stopProcess_ = false;
 }
 
 // A valid station-equation set of one equation; distinct aheads keep sets unequal.

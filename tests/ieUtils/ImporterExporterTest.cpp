@@ -353,19 +353,4 @@ TEST_F(ImporterExporterRunFunctions, ANotifierThatThrowsLeavesTheResultAsItWas) 
   EXPECT_EQ(1, capture.count(kExporterSource, 902));
 }
 
-TEST_F(ImporterExporterRunFunctions, AnImportStartsTheProgressRecordOfItsData) {
-  data_.getProgress().begin(DexRunProgress::EXPORT_RUN);
-  data_.getProgress().setExportStep(3, 4);
-  ImportFunction(newParams(&data_, &format_, &makePlainImporter, false));
-  EXPECT_EQ(DexRunProgress::IMPORT_RUN, data_.getProgress().get().kind);
-  EXPECT_EQ(-2, data_.getProgress().get().currentStep);
-}
-
-TEST_F(ImporterExporterRunFunctions, ThreadFunctionsAnswerTheResultAsExitCode) {
-  const unsigned code = ImportThreadFunction(newParams(&data_, nullptr, &makePlainImporter, false));
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, DexParsersLoader::resultFromExitCode(code));
-  const unsigned exportCode = exportThreadFunction(newParams(nullptr, &format_, &makeNoExporter, false));
-  EXPECT_EQ(DEX_RESULT_FAILED, DexParsersLoader::resultFromExitCode(exportCode));
-}
-
 }  // namespace

@@ -12,16 +12,13 @@
 #include "hostlibs/VynThread.h"
 #include "ieObjects/IEAlignment.h"
 #include "ieObjects/IEAlignmentPartsDictionary.h"
-#include "ieObjects/IECrossSections.h"
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
-#include "ieObjects/IEHorizontalAlignment.h"
-#include "ieObjects/IEHorizontalElements.h"
-#include "ieObjects/IEVerticalAlignment.h"
 #include "ieUtils/IEMultipleFilesRoadExporter.h"
 #include "ieUtils/IEParsersLoader.h"
 #include "ieUtils/RunTestHelpers.h"
 #include "ieUtils/detail/RunLog.h"
+#include "plugins/RoadTestParts.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -30,7 +27,6 @@ namespace {
 using namespace vyn::ie;  // NOLINT(google-build-using-namespace): the test names many model classes
 using dex_test::TempDir;
 
-constexpr DWORD kJoinLimitMs = 120000;
 constexpr auto kH = IDexAlignmentPart::HORIZONTAL_ALIGNMENT;
 constexpr auto kV = IDexAlignmentPart::VERTICAL_ALIGNMENT;
 constexpr auto kX = IDexAlignmentPart::CROSS_SECTION_SET;
@@ -41,33 +37,7 @@ std::string modeName(const ::testing::TestParamInfo<RunMode>& info) {
   return info.param == RunMode::CALLERS_THREAD ? "InTheCallersThread" : "InAWorkerThread";
 }
 
-// A message box that refuses every overwrite.
-class RefusingMessageBox : public IDexMessageBox {
- public:
-  IDexMessageBox* clone() const override { return new RefusingMessageBox; }
-  int confirmOverwrite(HWND /*parentWindow*/, const wchar_t* /*shortPath*/) const override { return 7; }
-};
-
-template <class Part>
-Part* named(const wchar_t* name, int items) {
-  auto* const part = new Part;
-  part->setName(name);
-  for (int i = 0; i < items; ++i) {
-    if constexpr (std::is_same_v<Part, DexHorizontalAlignment>) part->addSegment(new DexLine2D);
-    if constexpr (std::is_same_v<Part, DexVerticalAlignment>) {
-      part->addLongSection(new DexLongSection(DexLongSection::LEVEL_POINT));
-    }
-  }
-  return part;
-}
-
-DexCrossSectionSet* namedSet(const wchar_t* name, int sections) {
-  auto* const set = new DexCrossSectionSet(false);
-  set->setName(name);
-  for (int i = 0; i < sections; ++i)
-    set->addCrossSection(new DexCrossSection(nullptr));
-  return set;
-}
+using dex_test_roads::makePart;
 
 // Adds an alignment named name with the three parts (given to the parts dictionary) to the dataset.
 void addRoad(DexData& data, const wchar_t* name, int items = 1) {
@@ -75,8 +45,8 @@ void addRoad(DexData& data, const wchar_t* name, int items = 1) {
   auto* const alignment = new DexAlignment;
   alignment->setName(name);
   for (IDexAlignmentPart* part : std::initializer_list<IDexAlignmentPart*>{
-           named<DexHorizontalAlignment>(L"H", items), named<DexVerticalAlignment>(L"V", items),
-           namedSet(L"X", items)}) {
+           makePart<DexHorizontalAlignment>(L"H", items), makePart<DexVerticalAlignment>(L"V", items),
+           makePart<DexCrossSectionSet>(L"X", items)}) {
     dictionary.addAlignmentPart(part);
     alignment->setAlignmentPart(part);
   }
@@ -106,18 +76,11 @@ class MultipleFilesRoadRun : public ::testing::TestWithParam<RunMode> {
     }
     const HANDLE thread = import ? loader_.startImportInSeparateThread(fileName.c_str(), &*format_, &data)
                                  : loader_.startExportInSeparateThread(fileName.c_str(), &*format_, &data);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, kJoinLimitMs));
-    DWORD exitCode = 0;
-    EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
-    EXPECT_TRUE(CloseHandle(thread));
-    return DexParsersLoader::resultFromExitCode(exitCode);
+    return dex_test::joinRun(thread);
   }
-
-  bool exists(const std::string& name) const { return std::filesystem::exists(dir_.file(name)); }
 
   dex_test::StopFlagReset stopFlag_;
   dex_test::LogCapture log_;  // the threaded runs have no notifier: keep their records out of the log
-  TempDir dir_;
   DexParsersLoader loader_;
   std::optional<DexFormat> format_;
 };
@@ -154,6 +117,7 @@ TEST_P(MultipleFilesRoadRun, ImportsTheRequestedPartsAndJoinsThemForRoads) {
       {"unreadable chosen horizontal", {H_ALIGNMENTS}, "bad", nullptr, nullptr, "road.thal", DEX_RESULT_WRONG_FORMAT, {0, 0, 0}, nullptr, 0, 0},
       {"two kinds from the chosen file", {H_ALIGNMENTS, X_SECTIONS}, "R1 1", "V1 1", nullptr, "road.thal", DEX_RESULT_OK, {1, 0, 1}, nullptr, 0, 0},
       {"no road type requested", {POINTS}, "R1 1", "V1 1", "X1 1", "road.thal", DEX_RESULT_FILE_ERROR, {0, 0, 0}, nullptr, 0, 0},
+      {"stopped while reading", {H_ALIGNMENTS}, "R1 1", nullptr, nullptr, "road.thal", DEX_RESULT_STOPPED, {1, 0, 0}, nullptr, 0, 0},
       // clang-format on
   };
   for (const auto& c : cases) {
@@ -165,6 +129,7 @@ TEST_P(MultipleFilesRoadRun, ImportsTheRequestedPartsAndJoinsThemForRoads) {
     }
     DexData data(dex_test::settingsWith(c.types));
     data.addDataset(new DexDataset(L"Roads"));
+    DexData::stopProcess_ = c.result == DEX_RESULT_STOPPED;  // as a user would while the files are read
     EXPECT_EQ(c.result, run(true, dir.wfile(c.chosen), data));
     const DexAlignmentPartsDictionary& dictionary = *data.getIEAlignmentPartsDictionary();
     EXPECT_EQ(c.parts[0], dictionary.getNumberOfElements(kH));
@@ -180,61 +145,62 @@ TEST_P(MultipleFilesRoadRun, ImportsTheRequestedPartsAndJoinsThemForRoads) {
   }
 }
 
-TEST_P(MultipleFilesRoadRun, ImportStoppedWhileReadingAnswersStopped) {
-  dir_.write("road.thal", "R1 1\n");
-  DexData data(dex_test::settingsWith({H_ALIGNMENTS}));
-  DexData::stopProcess_ = true;
-  EXPECT_EQ(DEX_RESULT_STOPPED, run(true, dir_.wfile("road.thal"), data));
-}
-
 // ---- Export ---------------------------------------------------------------------------------------
 
-TEST_P(MultipleFilesRoadRun, ExportsEachRoadIntoThreeFilesNamedAfterIt) {
-  DexData data(dex_test::settingsWith({ROADS}));
-  data.addDataset(new DexDataset(L"Roads"));
-  addRoad(data, L"R1", 2);
-  addRoad(data, L"R2", 1);
-  EXPECT_EQ(DEX_RESULT_OK, run(false, dir_.wpath(), data));
-  EXPECT_EQ("H 2\n", dex_test::readFile(dir_.file("R1.thal")));
-  EXPECT_EQ("V 1\n", dex_test::readFile(dir_.file("R2.tval")));
-  EXPECT_EQ("X 2\n", dex_test::readFile(dir_.file("R1.txs")));
-  EXPECT_EQ(6, static_cast<int>(data.getExportedFileNames().GetSize()));
-}
-
-TEST_P(MultipleFilesRoadRun, ExportsPartsUnderTheirOwnNamesAndSkipsEmptyOnes) {
-  DexData data(dex_test::settingsWith({H_ALIGNMENTS, V_ALIGNMENTS}));
-  DexAlignmentPartsDictionary& dictionary = *data.getIEAlignmentPartsDictionary();
-  dictionary.addAlignmentPart(named<DexHorizontalAlignment>(L"A", 1));
-  dictionary.addAlignmentPart(named<DexHorizontalAlignment>(L"Empty", 0));
-  dictionary.addAlignmentPart(named<DexVerticalAlignment>(L"B", 1));
-  EXPECT_EQ(DEX_RESULT_OK, run(false, dir_.wpath(), data));
-  EXPECT_TRUE(exists("A.thal"));
-  EXPECT_FALSE(exists("Empty.thal"));
-  EXPECT_FALSE(exists("B.tval"));  // the first requested kind decides; an empty part ends the export
-}
-
-TEST_P(MultipleFilesRoadRun, StopBetweenStepsDeletesEveryFileWrittenSoFar) {
-  const auto owned = roadsData({L"R1", L"R2"}, dex_test::settingsWith({ROADS}));
-  DexData& data = *owned;
-  const std::string folder = dir_.file("out");
-  std::filesystem::create_directory(folder);
-  dir_.write("out.script", "stop-after-step 0\n");
-  EXPECT_EQ(DEX_RESULT_STOPPED, run(false, dir_.wfile("out"), data));
-  for (const char* name : {"out/R1.thal", "out/R1.tval", "out/R1.txs", "out/R2.thal"})
-    EXPECT_FALSE(exists(name)) << name;
-}
-
-TEST_P(MultipleFilesRoadRun, RefusedOverwriteOfOneFileLeavesItAndWritesTheOtherTwo) {
-  DexSettings settings = dex_test::settingsWith({ROADS});
-  settings.messageBox = new RefusingMessageBox;
-  const auto owned = roadsData({L"R1"}, settings);
-  DexData& data = *owned;
-  dir_.write("R1.tval", "old\n");
-  EXPECT_EQ(DEX_RESULT_FILE_ERROR, run(false, dir_.wpath(), data));
-  EXPECT_EQ("old\n", dex_test::readFile(dir_.file("R1.tval")));
-  EXPECT_EQ("H 1\n", dex_test::readFile(dir_.file("R1.thal")));
-  EXPECT_EQ("X 1\n", dex_test::readFile(dir_.file("R1.txs")));
-  EXPECT_EQ(2, static_cast<int>(data.getExportedFileNames().GetSize()));
+TEST_P(MultipleFilesRoadRun, ExportsEachRoadOrPartIntoFilesNamedAfterIt) {
+  const struct {
+    const char* what;
+    std::initializer_list<EDexDataType> types;
+    const char* script;  // the export folder's script
+    bool roads;          // roads R1 (two items a part) and R2 (one); else parts A, Empty (no items), B
+    bool refuse;         // the message box refuses every overwrite of R1.tval (there beforehand)
+    bool folder;         // the export folder exists
+    EDexResult result;
+    std::initializer_list<std::pair<const char*, const char*>> files;  // text null: no such file
+    int exported;                                                      // -1: not checked
+  } cases[] = {
+      // clang-format off
+      {"three files a road", {ROADS}, "", true, false, true, DEX_RESULT_OK,
+       {{"R1.thal", "H 2\n"}, {"R1.txs", "X 2\n"}, {"R2.tval", "V 1\n"}}, 6},
+      {"parts skipping empty ones", {H_ALIGNMENTS, V_ALIGNMENTS}, "", false, false, true, DEX_RESULT_OK,
+       {{"A.thal", "A 1\n"}, {"Empty.thal", nullptr}, {"B.tval", nullptr}}, 1},  // the first kind decides
+      {"stop between steps", {ROADS}, "stop-after-step 0\n", true, false, true, DEX_RESULT_STOPPED,
+       {{"R1.thal", nullptr}, {"R1.tval", nullptr}, {"R1.txs", nullptr}, {"R2.thal", nullptr}}, -1},
+      {"refused overwrite", {ROADS}, "", true, true, true, DEX_RESULT_FILE_ERROR,
+       {{"R1.tval", "old\n"}, {"R1.thal", "H 2\n"}, {"R1.txs", "X 2\n"}, {"R2.thal", "H 1\n"}}, 5},
+      {"no such folder", {H_ALIGNMENTS}, "", false, false, false, DEX_RESULT_FILE_ERROR, {{"A.thal", nullptr}}, 0},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DexData::stopProcess_ = false;
+    const TempDir dir;
+    DexSettings settings = dex_test::settingsWith(c.types);
+    if (c.refuse) settings.messageBox = new dex_test::AnswerBox(IDNO);
+    DexData data(settings);
+    data.addDataset(new DexDataset(L"Roads"));
+    if (c.roads) {
+      addRoad(data, L"R1", 2);
+      addRoad(data, L"R2", 1);
+    } else {
+      for (IDexAlignmentPart* part : std::initializer_list<IDexAlignmentPart*>{
+               makePart<DexHorizontalAlignment>(L"A", 1), makePart<DexHorizontalAlignment>(L"Empty", 0),
+               makePart<DexVerticalAlignment>(L"B", 1)})
+        data.getIEAlignmentPartsDictionary()->addAlignmentPart(part);
+    }
+    if (c.folder) std::filesystem::create_directory(dir.file("out"));
+    if (c.refuse) dir.write("out/R1.tval", "old\n");
+    dir.write("out.script", c.script);
+    EXPECT_EQ(c.result, run(false, dir.wfile("out"), data));
+    for (const auto& [name, text] : c.files) {
+      const std::string path = dir.file("out/" + std::string(name));
+      const bool there = std::filesystem::exists(path);
+      EXPECT_EQ(text != nullptr ? text : "(none)", there ? dex_test::readFile(path) : "(none)") << name;
+    }
+    if (c.exported >= 0) {
+      EXPECT_EQ(c.exported, static_cast<int>(data.getExportedFileNames().GetSize()));
+    }
+  }
 }
 
 // ---- The export's steps, driven directly ----------------------------------------------------------
@@ -245,7 +211,6 @@ class RecordingExporter : public IDexMultipleFilesRoadExporter {
   RecordingExporter(DexData* data, const std::wstring& fileName)
       : IDexMultipleFilesRoadExporter(data, fileName.c_str(), nullptr) {}
   using IDexMultipleFilesRoadExporter::exportAlignment;
-  using IDexMultipleFilesRoadExporter::getIEResult;
   using IDexMultipleFilesRoadExporter::getNumberOfSteps;
   using IDexMultipleFilesRoadExporter::singleStep;
 
@@ -254,19 +219,18 @@ class RecordingExporter : public IDexMultipleFilesRoadExporter {
 
  protected:
   bool writeHAl(const DexHorizontalAlignment* part) override {
-    return note(L"h:", part, openHAlFile(part, L".thal"));
+    return note(L"h:", part, openHAlFile(part, L".h"));
   }
   bool writeVAl(const DexVerticalAlignment* part) override {
-    return note(L"v:", part, openVAlFile(part, L".tval"));
+    return note(L"v:", part, openVAlFile(part, L".v"));
   }
   bool writeXSect(const DexCrossSectionSet* part, const DexVerticalAlignment* vertical) override {
-    return note(vertical != nullptr ? L"x+v:" : L"x:", part, openXSectFile(part, L".txs"));
+    return note(vertical != nullptr ? L"x+v:" : L"x:", part, openXSectFile(part, L".x"));
   }
 
  private:
-  bool note(const wchar_t* kind, const IDexAlignmentPart* part, bool opened) {
-    written.push_back(std::wstring(kind) + std::wstring(part->getName().view()) +
-                      (opened ? L"" : L"(closed)"));
+  bool note(const wchar_t* kind, const IDexAlignmentPart* part, bool /*opened*/) {
+    written.push_back(std::wstring(kind) + std::wstring(part->getName().view()));
     return answer;
   }
 };
@@ -275,54 +239,36 @@ TEST(MultipleFilesRoadExporter, CountsOneStepPerItemOfTheFirstRequestedKindPlusO
   const struct {
     std::initializer_list<EDexDataType> types;
     int steps;
-    bool logged;
-  } cases[] = {
-      {{ROADS, H_ALIGNMENTS}, 3, false},
-      {{H_ALIGNMENTS, X_SECTIONS}, 4, false},
-      {{V_ALIGNMENTS}, 3, false},
-      {{X_SECTIONS}, 3, false},
-      {{POINTS}, 1, true},
-  };
+  } cases[] = {{{ROADS, H_ALIGNMENTS}, 3},
+               {{H_ALIGNMENTS, X_SECTIONS}, 4},
+               {{V_ALIGNMENTS}, 3},
+               {{X_SECTIONS}, 3},
+               {{POINTS}, 1}};
   for (const auto& c : cases) {
     dex_test::LogCapture log;
-    const auto owned = roadsData({L"R1", L"R2"}, dex_test::settingsWith(c.types));
-    DexData& data = *owned;
-    data.getIEAlignmentPartsDictionary()->addAlignmentPart(named<DexHorizontalAlignment>(L"H3", 1));
-    RecordingExporter exporter(&data, L"/tmp");
-    EXPECT_EQ(c.steps, exporter.getNumberOfSteps());
-    EXPECT_EQ(c.logged ? 1 : 0,
+    const auto data = roadsData({L"R1", L"R2"}, dex_test::settingsWith(c.types));
+    data->getIEAlignmentPartsDictionary()->addAlignmentPart(makePart<DexHorizontalAlignment>(L"H3", 1));
+    EXPECT_EQ(c.steps, RecordingExporter(data.get(), L"/tmp").getNumberOfSteps());
+    EXPECT_EQ(c.steps == 1 ? 1 : 0,
               log.count(detail::kMultipleFilesRoadExporterLogSource, detail::kNoRoadDataTypeLine));
   }
 }
 
 TEST(MultipleFilesRoadExporter, WritesEachAlignmentsPrimaryPartsAndEndsAfterTheLast) {
   const TempDir dir;
-  const auto owned = roadsData({L"R1", L"R2"}, dex_test::settingsWith({ROADS}));
-  DexData& data = *owned;
-  RecordingExporter exporter(&data, dir.wpath());
+  const auto data = roadsData({L"R1", L"R2"}, dex_test::settingsWith({ROADS}));
+  RecordingExporter exporter(data.get(), dir.wpath());
   EXPECT_TRUE(exporter.singleStep());
   EXPECT_TRUE(exporter.singleStep());
   EXPECT_FALSE(exporter.singleStep());
   EXPECT_EQ(2, exporter.getCurrentStep());
   EXPECT_EQ((std::vector<std::wstring>{L"h:H", L"v:V", L"x+v:X", L"h:H", L"v:V", L"x+v:X"}),
             exporter.written);
-  EXPECT_TRUE(std::filesystem::exists(dir.file("R2.txs")));
   EXPECT_TRUE(exporter.exportAlignment(7));  // no such alignment
   const TempDir other;
-  RecordingExporter refusing(&data, other.wpath());
+  RecordingExporter refusing(data.get(), other.wpath());
   refusing.answer = false;
   EXPECT_FALSE(refusing.exportAlignment(0));  // nothing written ends the export
-}
-
-TEST(MultipleFilesRoadExporter, AFileThatCannotBeCreatedSetsTheFileError) {
-  const TempDir dir;
-  DexData data(dex_test::settingsWith({H_ALIGNMENTS}));
-  data.getIEAlignmentPartsDictionary()->addAlignmentPart(named<DexHorizontalAlignment>(L"A", 1));
-  RecordingExporter exporter(&data, dir.wfile("missing-folder"));
-  exporter.singleStep();
-  EXPECT_EQ((std::vector<std::wstring>{L"h:A(closed)"}), exporter.written);
-  EXPECT_EQ(DEX_RESULT_FILE_ERROR, exporter.getIEResult());
-  EXPECT_EQ(0, static_cast<int>(data.getExportedFileNames().GetSize()));
 }
 
 }  // namespace

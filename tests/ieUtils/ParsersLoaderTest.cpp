@@ -34,7 +34,6 @@ namespace fs = std::filesystem;
 const std::wstring kLoaderSource = L"ieUtils\\IEParsersLoader";
 const std::wstring kImporterSource = L"ieUtils\\IImporter";
 const std::wstring kExporterSource = L"ieUtils\\IExporter";
-constexpr DWORD kJoinLimitMs = 120000;
 
 bool isResident(const std::wstring& library) {
   void* const handle = dlopen(dex_test::narrow(library).c_str(), RTLD_NOW | RTLD_NOLOAD);
@@ -95,11 +94,7 @@ class ParsersLoaderTestBase {
       return DEX_RESULT_NO_PARSER;
     }
     if (thread == INVALID_HANDLE_VALUE) return DEX_RESULT_FAILED;
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, kJoinLimitMs));
-    DWORD exitCode = 0;
-    EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
-    EXPECT_TRUE(CloseHandle(thread));
-    const EDexResult result = DexParsersLoader::resultFromExitCode(exitCode);
+    const EDexResult result = dex_test::joinRun(thread);
     EXPECT_EQ(callsBefore + 1, record.calls.load());
     EXPECT_EQ(result, record.result.load());
     EXPECT_NE(std::this_thread::get_id(), record.thread);
@@ -279,10 +274,7 @@ TEST_P(ParsersLoaderRun, PluginsThatThrowFailTheRunAndNotifiersThatThrowOrAreMis
     const HANDLE thread = importing ? loader_.startImportInSeparateThread(file.c_str(), &format_, &silent)
                                     : loader_.startExportInSeparateThread(file.c_str(), &format_, &silent);
     ASSERT_NE(nullptr, thread);
-    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, kJoinLimitMs));
-    DWORD exitCode = 0;
-    EXPECT_TRUE(GetExitCodeThread(thread, &exitCode) && CloseHandle(thread));
-    EXPECT_EQ(DEX_RESULT_OK, DexParsersLoader::resultFromExitCode(exitCode));
+    EXPECT_EQ(DEX_RESULT_OK, dex_test::joinRun(thread));
   }
   EXPECT_EQ(threaded() ? 1 : 0, capture.count(kImporterSource, 92));
   EXPECT_EQ(threaded() ? 1 : 0, capture.count(kExporterSource, 141));

@@ -3,6 +3,8 @@
 // Helpers of the tests of the run machinery: formats that name the scripted test plug-ins, notifiers
 // that record what they are told, and the stop flag put back after every test.
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <initializer_list>
 #include <memory>
@@ -10,9 +12,11 @@
 #include <thread>
 
 #include "hostlibs/VynString.h"
+#include "hostlibs/VynThread.h"
 #include "hostlibs/winport.h"
 #include "ieDefinitions/IEFormats.h"
 #include "ieObjects/IEData.h"
+#include "ieUtils/IEParsersLoader.h"
 #include "ieUtils/IESettings.h"
 
 namespace dex_test {
@@ -97,6 +101,28 @@ inline vyn::ie::DexSettings settingsWith(std::initializer_list<vyn::ie::EDexData
     settings.addDataType(type);
   return settings;
 }
+
+// Waits for a run started in a worker thread (two minutes at most), closes its handle and answers its
+// exit code as the run's result.
+inline vyn::ie::EDexResult joinRun(HANDLE thread) {
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 120000));
+  DWORD exitCode = 0;
+  EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
+  EXPECT_TRUE(CloseHandle(thread));
+  return vyn::ie::DexParsersLoader::resultFromExitCode(exitCode);
+}
+
+// A message box that gives one answer to every overwrite question (IDYES, IDNO, ...).
+class AnswerBox final : public vyn::ie::IDexMessageBox {
+ public:
+  explicit AnswerBox(int answer) : answer_(answer) {}
+  IDexMessageBox* clone() const override { return new AnswerBox(answer_); }
+  int confirmOverwrite(HWND /*parentWindow*/, const wchar_t* /*shortPath*/) override { return answer_; }
+  int confirmOverwrite(HWND /*parentWindow*/, const wchar_t* /*shortPath*/) const override { return answer_; }
+
+ private:
+  int answer_;
+};
 
 // Clears DexData::stopProcess_ when the test ends, whatever happened.
 class StopFlagReset {

@@ -6,12 +6,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "ieUtils/RunTestHelpers.h"
 #include "support/VtableSlot.h"
 
 namespace {
 
 using namespace vyn::ie;
 namespace fields = vyn::ie::ascii_fields;
+using dex_test::settingsWith;
 
 // How many host objects of a test were made (clones included), cloned and deleted.
 struct Lifetimes {
@@ -55,13 +57,6 @@ using Notifier = Counting<IDexFinishNotifier>;
 template <class Interface>
 int tagOf(const Interface* object) {
   return object == nullptr ? -1 : static_cast<const Counting<Interface>*>(object)->tag();
-}
-
-DexSettings settingsWith(std::initializer_list<EDexDataType> types) {
-  DexSettings settings;
-  for (const EDexDataType type : types)
-    settings.addDataType(type);
-  return settings;
 }
 
 DexToleranceFilter* filterOf(double north, double east, double elevation) {

@@ -13,23 +13,18 @@
 #include <sstream>
 #include <string>
 
+#include "RoadTestParts.h"
 #include "hostlibs/VynString.h"
-#include "ieObjects/IECrossSections.h"
 #include "ieObjects/IEData.h"
-#include "ieObjects/IEHorizontalAlignment.h"
-#include "ieObjects/IEHorizontalElements.h"
-#include "ieObjects/IEVerticalAlignment.h"
 #include "ieUtils/IEMultipleFilesRoadExporter.h"
 #include "ieUtils/IEMultipleFilesRoadImporter.h"
 
 namespace {
 
-using vyn::ie::DexCrossSection;
 using vyn::ie::DexCrossSectionSet;
 using vyn::ie::DexData;
 using vyn::ie::DexFormat;
 using vyn::ie::DexHorizontalAlignment;
-using vyn::ie::DexLongSection;
 using vyn::ie::DexVerticalAlignment;
 
 struct PartLine {
@@ -53,13 +48,15 @@ LineRead readPartLine(CTextFile& reader, PartLine& part) {
   return LineRead::PART;
 }
 
-// Reads one part: make(line) builds it from a line.
-template <class Part, class Make>
-bool readPart(CTextFile& reader, Part*& out, Make make) {
+// Reads one part; a horizontal one starts at the line's station.
+template <class Part>
+bool readPart(CTextFile& reader, Part*& out) {
   PartLine line;
   const LineRead read = readPartLine(reader, line);
-  out = read == LineRead::PART ? make(line) : nullptr;
-  if (out != nullptr) out->setName(line.name);
+  out = read == LineRead::PART ? dex_test_roads::makePart<Part>(line.name, line.count) : nullptr;
+  if constexpr (std::is_same_v<Part, DexHorizontalAlignment>) {
+    if (out != nullptr) out->setStaStart(line.station);
+  }
   return read != LineRead::UNREADABLE;
 }
 
@@ -72,37 +69,17 @@ class RoadImporter : public vyn::ie::IDexMultipleFilesRoadImporter {
   CVynStringT<wchar_t> getHAlExtension() override { return L".thal"; }
   CVynStringT<wchar_t> getVAlExtension() override { return L".tval"; }
   CVynStringT<wchar_t> getXSectExtension() override { return L".txs"; }
-
-  bool readHAl(DexHorizontalAlignment*& out) override {
-    return readPart(hAlFile, out, [](const PartLine& line) {
-      auto* const part = new DexHorizontalAlignment;
-      part->setStaStart(line.station);
-      for (int i = 0; i < line.count; ++i)
-        part->addSegment(new vyn::ie::DexLine2D);
-      return part;
-    });
-  }
-  bool readVAl(DexVerticalAlignment*& out) override {
-    return readPart(vAlFile, out, [](const PartLine& line) {
-      auto* const part = new DexVerticalAlignment;
-      for (int i = 0; i < line.count; ++i)
-        part->addLongSection(new DexLongSection(DexLongSection::LEVEL_POINT));
-      return part;
-    });
-  }
-  bool readXSect(DexCrossSectionSet*& out) override {
-    return readPart(xSectFile, out, [](const PartLine& line) {
-      auto* const part = new DexCrossSectionSet(false);
-      for (int i = 0; i < line.count; ++i)
-        part->addCrossSection(new DexCrossSection(nullptr));
-      return part;
-    });
-  }
+  bool readHAl(DexHorizontalAlignment*& out) override { return readPart(hAlFile, out); }
+  bool readVAl(DexVerticalAlignment*& out) override { return readPart(vAlFile, out); }
+  bool readXSect(DexCrossSectionSet*& out) override { return readPart(xSectFile, out); }
 };
 
-void writePartLine(FILE* stream, const CVynStringT<wchar_t>& name, int count) {
-  const std::string line = vyn_text::toUtf8(name.view()) + " " + std::to_string(count) + "\n";
+template <class Part>
+bool writePart(FILE* stream, const Part& part) {
+  const std::string line =
+      vyn_text::toUtf8(part.getName().view()) + " " + std::to_string(dex_test_roads::itemsOf(part)) + "\n";
   std::fputs(line.c_str(), stream);
+  return true;
 }
 
 int stopStepOf(const CVynStringT<wchar_t>& folder) {
@@ -127,20 +104,13 @@ class RoadExporter : public vyn::ie::IDexMultipleFilesRoadExporter {
     return more;
   }
   bool writeHAl(const DexHorizontalAlignment* part) override {
-    if (!openHAlFile(part, L".thal")) return false;
-    writePartLine(hAlFile, part->getName(), part->getNumberOfSegments());
-    return true;
+    return openHAlFile(part, L".thal") && writePart(hAlFile, *part);
   }
   bool writeVAl(const DexVerticalAlignment* part) override {
-    if (!openVAlFile(part, L".tval")) return false;
-    writePartLine(vAlFile, part->getName(), part->getNumberOfLongSections());
-    return true;
+    return openVAlFile(part, L".tval") && writePart(vAlFile, *part);
   }
-  bool writeXSect(const DexCrossSectionSet* part,
-                  const DexVerticalAlignment* /*verticalAlignment*/) override {
-    if (!openXSectFile(part, L".txs")) return false;
-    writePartLine(xSectFile, part->getName(), part->getNumberOfCrossSections());
-    return true;
+  bool writeXSect(const DexCrossSectionSet* part, const DexVerticalAlignment* /*vertical*/) override {
+    return openXSectFile(part, L".txs") && writePart(xSectFile, *part);
   }
 
  private:

@@ -15,6 +15,7 @@
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
 #include "ieObjects/IEPoints.h"
+#include "ieUtils/RunTestHelpers.h"
 #include "support/TempDir.h"
 #include "support/ToolProcess.h"
 
@@ -24,16 +25,6 @@ using namespace vyn::ie;
 using dex_test::TempDir;
 
 const std::string kPeers = std::string(DEXCHANGE_TEST_DATA_DIR) + "/../tools/dxf_peers.py";
-
-class AnswerBox final : public IDexMessageBox {
- public:
-  explicit AnswerBox(int answer) : answer_(answer) {}
-  IDexMessageBox* clone() const override { return new AnswerBox(answer_); }
-  int confirmOverwrite(HWND, const wchar_t*) override { return answer_; }
-
- private:
-  int answer_;
-};
 
 class DxfExport : public ::testing::Test {
  protected:
@@ -158,7 +149,7 @@ TEST_F(DxfExport, AnExistingFileIsKeptWithoutAYesAndAStoppedExportLeavesNoFile) 
   for (const int answer : {IDNO, IDYES}) {
     const std::string path = dir_.write("existing.dxf", before);
     DexSettings settings = dxf_test::drawingSettings();
-    settings.messageBox = new AnswerBox(answer);
+    settings.messageBox = new dex_test::AnswerBox(answer);
     auto loader = dxf_test::loaderWith(settings);
     dxf_test::fillDrawing(*loader->getIEData());
     EXPECT_EQ(answer == IDYES ? DEX_RESULT_OK : DEX_RESULT_FILE_ERROR, dxf_test::exportDxf(*loader, path));

@@ -23,6 +23,7 @@
 #include "ieObjects/IEPoints.h"
 #include "ieUtils/IEParsersLoader.h"
 #include "ieUtils/IESettings.h"
+#include "ieUtils/RunTestHelpers.h"
 #include "pointfiles/CodeText.h"
 #include "pointfiles/PointLayout.h"
 #include "support/LogCapture.h"
@@ -44,16 +45,6 @@ std::unique_ptr<DexFormat> bothWays(const wchar_t* id) {
       format.getUsingModes(), format.getDataTypes(), format.getDistanceUnits(), format.getAngleUnits(),
       format.getParameters());
 }
-
-class AnswerBox final : public IDexMessageBox {
- public:
-  explicit AnswerBox(int answer) : answer_(answer) {}
-  IDexMessageBox* clone() const override { return new AnswerBox(answer_); }
-  int confirmOverwrite(HWND, const wchar_t*) override { return answer_; }
-
- private:
-  int answer_;
-};
 
 // Settings for points; fields (custom ASCII field names), when given, with the delimiter and flag.
 DexSettings pointSettings(const wchar_t* fields = nullptr, wchar_t delimiter = point_files::kDelimiterToFind,
@@ -381,7 +372,7 @@ TEST_F(PointFiles, AnExportOntoAnExistingFileWithoutAYesLeavesItByteIdentical) {
   const std::string path = dir_.write("existing.csv", before);
   for (const int answer : {0, IDNO, IDYES}) {
     DexSettings settings = pointSettings();
-    if (answer != 0) settings.messageBox = new AnswerBox(answer);
+    if (answer != 0) settings.messageBox = new dex_test::AnswerBox(answer);
     const auto loader =
         import(dex_test::dataFile("pointfiles/coded_points.csv"), settings, DEX_RESULT_OK, csv_.get());
     EXPECT_EQ(answer == IDYES ? DEX_RESULT_OK : DEX_RESULT_FILE_ERROR,
@@ -406,13 +397,7 @@ TEST_F(PointFiles, TheStopFlagEndsAnImportAndAStoppedExportLeavesNoFile) {
 TEST_F(PointFiles, WorkerThreadRunsGiveTheSameResults) {
   const dex_test::LogCapture log;
   const auto loader = loaderWith(pointSettings());
-  const auto run = [](HANDLE thread) {
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, INFINITE));
-    DWORD exitCode = 0;
-    EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
-    CloseHandle(thread);
-    return DexParsersLoader::resultFromExitCode(exitCode);
-  };
+  const auto run = dex_test::joinRun;
   EXPECT_EQ(kResultLinesSkipped,
             run(loader->startImportInSeparateThread(
                 dex_test::widen(dex_test::dataFile("pointfiles/malformed_lines.csv")).c_str(), csv_.get(),
