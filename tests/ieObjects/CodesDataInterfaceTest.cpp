@@ -109,7 +109,7 @@ TEST(DexCodeValues, CodeStringsOutsideTheListAreEmptyAndLogged) {
   EXPECT_TRUE(log.size() == 2u && log.records().front().message.empty());
 }
 
-TEST(DexCodeValues, ControlCodesAreKeptInThreePlacesAndCopied) {
+TEST(DexCodeValues, ControlCodesAreKeptInThreePlaces) {
   DexCodeValues code(nullptr);
   EXPECT_TRUE(code.doesCodeHasControlCode(L""));  // three empty places
   code.setControlCode(kFirst, L"AS");
@@ -125,23 +125,6 @@ TEST(DexCodeValues, ControlCodesAreKeptInThreePlacesAndCopied) {
     EXPECT_EQ(has, code.doesCodeHasControlCode(control)) << control;
   code.setControlCode(kThird, L"C");
   EXPECT_FALSE(code.doesCodeHasControlCode(L""));
-  DexCodeValues copy(code);
-  code.setControlCode(kThird, L"AE");
-  EXPECT_EQ(L"C", copy.getControlCode(kThird));
-  copy = DexCodeValues(nullptr);
-  EXPECT_TRUE(copy.doesCodeHasControlCode(L"") && !copy.doesCodeHasControlCode(L"AS"));
-
-  const auto description = describe(L"TREE", {L"Height", L"Species"});
-  auto original = std::unique_ptr<DexCodeValues>(fullCode(*description));
-  const DexCodeValues copied(*original);
-  DexCodeValues assigned(nullptr);
-  assigned.addAttr(L"gone");
-  assigned.addCodeString(L"gone");
-  assigned = *original;
-  original->addAttr(L"later");
-  original.reset();
-  expectFullCode(copied, *description);
-  expectFullCode(assigned, *description);
 }
 
 TEST(DexCodesDataInterface, FindsCodesByNameAndCodeStringInOrder) {

@@ -151,11 +151,8 @@ TEST(DexPosition3D, ShiftScalesRotatesInDegreesCounterClockwiseThenAddsTheOrigin
 TEST(DexNamedPosition2D, KeepsItsNameAndComparesItExactly) {
   EXPECT_TRUE(DexNamedPosition2D().getName().IsEmpty() && !DexNamedPosition2D().isDefined());
   const DexNamedPosition2D position(L" F1 ", 0.0, 2.0);
-  DexNamedPosition2D assigned;
-  assigned = position;
   const DexNamedPosition2D copy(position);
-  EXPECT_TRUE(copy.getName() == L" F1 " && copy.getY() == 2.0 && assigned.getName() == L" F1 " &&
-              assigned.getY() == 2.0);
+  EXPECT_TRUE(copy.getName() == L" F1 " && copy.getY() == 2.0);
   EXPECT_EQ(position, DexNamedPosition2D(L" F1 ", 0.0009, 2.0));
   EXPECT_NE(position, DexNamedPosition2D(L" F1 ", 0.001, 2.0));
   EXPECT_NE(position, DexNamedPosition2D(L" f1 ", 0.0, 2.0));

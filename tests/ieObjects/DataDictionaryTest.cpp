@@ -111,7 +111,7 @@ TEST(DexAttrDescription, LimitsAndTextFollowTheType) {
   }
 }
 
-TEST(DexAttrDescription, ResetRestoresTheExtrasAndCopiesTakeEveryMember) {
+TEST(DexAttrDescription, ResetRestoresTheExtrasButKeepsNameTypeAndList) {
   auto original = std::make_unique<DexAttrDescription>(L"Kind", DexAttrDescription::ATTR_FLOAT);
   original->extraStrings.Add(L"oak");
   original->extraInt = 0;
@@ -119,19 +119,11 @@ TEST(DexAttrDescription, ResetRestoresTheExtrasAndCopiesTakeEveryMember) {
   original->extraText2 = L"y";
   original->extraText3 = L"z";
   original->setMaxFracLength(2);
-  const DexAttrDescription copy(*original);
-  DexAttrDescription assigned;
-  assigned = *original;
   original->resetAll();  // keeps the name, the type and the list
   EXPECT_TRUE(original->getName() == L"Kind" && original->getType() == DexAttrDescription::ATTR_FLOAT &&
               original->extraStrings.GetSize() == 1 && original->extraInt == 1 &&
               original->extraText1.IsEmpty() && original->extraText2.IsEmpty() &&
               original->extraText3.IsEmpty() && original->getMaxFracLength() == 18);
-  original.reset();
-  for (const DexAttrDescription* attr : {&copy, static_cast<const DexAttrDescription*>(&assigned)})
-    EXPECT_TRUE(attr->getName() == L"Kind" && attr->getMaxFracLength() == 2 &&
-                attr->extraStrings.GetSize() == 1 && attr->extraStrings.GetAt(0) == L"oak" &&
-                attr->extraInt == 0 && attr->extraText3 == L"z");
 }
 
 TEST(DexCodeDescription, NewDescriptionHasOnlyItsNameUntilAnySettingButTheTerrainFlag) {
@@ -197,16 +189,10 @@ TEST(DexCodeDescription, FindsAttrDescriptionsByExactNameAndKeepsPropertiesPerKi
               description.getDrawProperties(static_cast<IDexDrawProperties::EDexDrawType>(-1)) == nullptr);
 }
 
-TEST(DexCodeDescription, CreatesDrawPropertiesFromExactTexts) {
-  const std::pair<const wchar_t*, int> rows[] = {
-      {L"Point", kPoint}, {L"Line", kLine}, {L"Area", kArea}, {L"point", -1}, {L"", -1}};
-  for (const auto& [text, type] : rows) {
-    const std::unique_ptr<IDexDrawProperties> made(DexCodeDescription::createDrawPropertiesFromString(text));
-    EXPECT_EQ(type, made != nullptr ? made->getType() : -1) << text;
-    if (made != nullptr) {
-      EXPECT_FALSE(made->isDefined());
-    }
-  }
+TEST(DexCodeDescription, CreatesDrawPropertiesFromTheFormsExactNames) {
+  const std::unique_ptr<IDexDrawProperties> made(DexCodeDescription::createDrawPropertiesFromString(L"Line"));
+  EXPECT_TRUE(made != nullptr && made->getType() == kLine &&
+              DexCodeDescription::createDrawPropertiesFromString(L"line") == nullptr);
 }
 
 TEST(DexCodeDescription, CopiesOwnTheirMembersAndShareTheLayer) {

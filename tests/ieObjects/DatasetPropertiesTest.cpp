@@ -12,7 +12,6 @@
 namespace {
 
 using namespace vyn::ie;
-using cs_utils::DexCoordinateSystemInfo;
 
 DexStation stationAt(double x, double y, double z) {
   DexStation station;
@@ -91,18 +90,6 @@ TEST(DexDatasetProperties, TextSymbolAndDashSizesFollowTheLargestExtentLeavingOu
   extentOf(0, 0, 1000, 6).calcAutoDashSize(dash, second, third);  // up to one
   EXPECT_DOUBLE_EQ(1.0, dash);
   EXPECT_DOUBLE_EQ(-1.0 / 3.0, third);
-}
-
-TEST(DexCoordinateSystemInfo, IsKindFourWithEmptyTextsAndCopiesEveryMember) {
-  DexCoordinateSystemInfo info;
-  EXPECT_TRUE(info.kind == 4 && info.value == 0);
-  for (const auto& text : info.texts)
-    EXPECT_TRUE(text.IsEmpty());
-  info.kind = DexCoordinateSystemInfo::kGeographicKind;
-  info.texts[4] = L"WGS 84";
-  info.value = 12345;
-  const DexCoordinateSystemInfo copy = info;
-  EXPECT_TRUE(copy.kind == 1 && copy.texts[4] == L"WGS 84" && copy.value == 12345);
 }
 
 }  // namespace

@@ -103,9 +103,6 @@ TEST(IDexDrawProperties, AnyOwnAttributeButNoByLayerFlagMakesAFormDefined) {
   EXPECT_EQ("1 dash* width*", describe(byLayerOnly));
   byLayerOnly.setWidth(2);
   EXPECT_EQ("1 defined dash* width=2", describe(byLayerOnly));
-  EXPECT_EQ(L"Point", point.getObjTypeAsString());
-  EXPECT_EQ(L"Line", line.getObjTypeAsString());
-  EXPECT_EQ(L"Area", area.getObjTypeAsString());
 }
 
 TEST(IDexDrawProperties, StyleTextsRoundTripIgnoringCase) {

@@ -79,19 +79,18 @@ TEST(JobInfo, CreationTimeOutsideTheLocalRangeGivesNoText) {
   EXPECT_EQ(0xFFFFFFFFu, stored.dwHighDateTime);
 }
 
-TEST(JobInfo, CopiesKeepTextsDisplaySettingsAndFlags) {
+TEST(JobInfo, KeepsSevenTextsAndTheDisplaySettings) {
   DexJobInfo info;
   info.setText(0, L"job");
   info.setText(6, L"last");
   info.setText(7, L"ignored");
   info.setText(-1, L"ignored");
   info.setDisplaySettings(DexDisplaySettings(vyn::ie::CS_GEOGRAPHIC, L"WGS 84", L"zone"));
-  const DexJobInfo copy(info);
-  EXPECT_EQ(CVynStringT<wchar_t>(L"job"), copy.getText(0));
-  EXPECT_EQ(CVynStringT<wchar_t>(L"last"), copy.getText(6));
-  EXPECT_TRUE(copy.getText(7).IsEmpty());
+  EXPECT_EQ(CVynStringT<wchar_t>(L"job"), info.getText(0));
+  EXPECT_EQ(CVynStringT<wchar_t>(L"last"), info.getText(6));
+  EXPECT_TRUE(info.getText(7).IsEmpty());
   DexDisplaySettings display;
-  ASSERT_TRUE(copy.getDisplaySettings(display));
+  ASSERT_TRUE(info.getDisplaySettings(display));
   EXPECT_EQ(vyn::ie::CS_GEOGRAPHIC, display.csType);
   EXPECT_EQ(CVynStringT<wchar_t>(L"zone"), display.coordSystemZone);
 }

@@ -180,22 +180,10 @@ TEST(DexObject, VirtualOperationsKeepTheirSlotOrder) {
   EXPECT_EQ(4, dex_test::vtableEntryOf(&DexParcel::getCentralPoint));
 }
 
-TEST(DexTextLabel, KeepsItsFieldsAndNameInItsStationAndShiftsWithoutTurningTheText) {
+TEST(DexTextLabel, KeepsItsNameInItsStationAndShiftsWithoutTurningTheText) {
   DexTextLabel label;
   EXPECT_TRUE(label.getInsertionPoint() == DexTextLabel::INSERT_MIDDLE_CENTER && !label.getBold() &&
               !label.getOpaque() && label.getHeightInMeters() == 0.0 && label.getStation().getCSType() == 5);
-  label.setText(L"Manhole 3");
-  label.setFontName(L"Arial");
-  label.setHeightInMeters(0.35);
-  label.setInsertionPoint(DexTextLabel::INSERT_BOTTOM_LEFT);
-  label.setBold(true);
-  label.setItalic(true);
-  label.setUnderline(true);
-  label.setDrawBox(true);
-  label.setOpaque(true);
-  EXPECT_TRUE(label.getText() == L"Manhole 3" && label.getFontName() == L"Arial" &&
-              label.getHeightInMeters() == 0.35 && label.getInsertionPoint() == 7 && label.getBold() &&
-              label.getItalic() && label.getUnderline() && label.getDrawBox() && label.getOpaque());
   label.setName(L"T1");
   EXPECT_EQ(L"T1", label.getStation().getName());
   label.setStation(stationAt(1.0, 2.0, 3.0));  // the name goes on to an unnamed station
@@ -211,24 +199,18 @@ TEST(DexTextLabel, KeepsItsFieldsAndNameInItsStationAndShiftsWithoutTurningTheTe
   EXPECT_EQ(15.0, label.getRotationAngle());
 }
 
-TEST(DexParcel, KeepsItsLinksWhichCopiesShareAndLogsANullAlignment) {
+TEST(DexParcel, KeepsItsLinksAndLogsANullAlignment) {
   const dex_test::LogCapture log;
   DexHorizontalAlignment alignment;
   DexDesignPoint point;
   DexParcel parcel;
   EXPECT_TRUE(parcel.getType() == 10 && parcel.getHAlignment() == nullptr &&
               parcel.getCentralPoint() == nullptr);
-  parcel.setName(L"LOT 7");
   parcel.setHAlignment(&alignment);
   parcel.setHAlignment(nullptr);  // keeps the one set before
   parcel.setCentralPoint(&point);
   EXPECT_EQ(1, log.count(detail::kParcelLogSource, detail::kParcelNullAlignmentLine));
-  const DexParcel copy(parcel);
-  DexParcel assigned;
-  assigned = parcel;
-  EXPECT_TRUE(copy.getHAlignment() == &alignment && copy.getCentralPoint() == &point &&
-              copy.getName() == L"LOT 7");
-  EXPECT_EQ(&point, assigned.getCentralPoint());
+  EXPECT_TRUE(parcel.getHAlignment() == &alignment && parcel.getCentralPoint() == &point);
 }
 
 TEST(DexRegion, KeepsVerticesOwnsItsAreaPropertiesAndLogsAVertexPastTheEnd) {

@@ -37,45 +37,12 @@ T* named(const wchar_t* name,
   return object;
 }
 
-// Line properties that count their deletions. Their clones are plain line properties.
-class CountedLineProperties : public vyn::ie::DexDrawLineProperties {
- public:
-  explicit CountedLineProperties(int& deletions) : deletions_(deletions) {}
-  ~CountedLineProperties() override { ++deletions_; }
-
- private:
-  int& deletions_;
-};
-
-// Area properties that count their deletions.
-class CountedAreaProperties : public vyn::ie::DexDrawAreaProperties {
- public:
-  explicit CountedAreaProperties(int& deletions) : deletions_(deletions) {}
-  ~CountedAreaProperties() override { ++deletions_; }
-
- private:
-  int& deletions_;
-};
-
-// Photo notes that count their deletions.
-class CountedPhotoNotes : public vyn::ie::DexPhotoNotes {
- public:
-  explicit CountedPhotoNotes(int& deletions) : deletions_(deletions) {}
-  ~CountedPhotoNotes() override { ++deletions_; }
-
- private:
-  int& deletions_;
-};
-
-// Offset stations that count their deletions.
-class CountedOffsetStation : public vyn::ie::DexOffsetStation {
- public:
-  explicit CountedOffsetStation(int& deletions) : deletions_(deletions) {}
-  ~CountedOffsetStation() override { ++deletions_; }
-
- private:
-  int& deletions_;
-};
+// Line and area properties, photo notes and offset stations that count their deletions; their clones
+// are plain objects of the base class.
+using CountedLineProperties = Counted<vyn::ie::DexDrawLineProperties>;
+using CountedAreaProperties = Counted<vyn::ie::DexDrawAreaProperties>;
+using CountedPhotoNotes = Counted<vyn::ie::DexPhotoNotes>;
+using CountedOffsetStation = Counted<vyn::ie::DexOffsetStation>;
 
 // A station at (x, y, z) with the given name, bulge and coordinate-system kind.
 inline vyn::ie::DexStation stationAt(double x, double y, double z, const wchar_t* name = L"",

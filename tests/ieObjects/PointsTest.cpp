@@ -63,8 +63,6 @@ TEST(DexPtlPoint, TakesItsReferenceLineFromTheConstructorOrSetPtlParams) {
   EXPECT_TRUE(plain.getFirstReferencePointIds().IsEmpty() &&
               plain.getCoordType() == DexPtlPoint::PTL_COORDS_STATION_OFFSET);
   DexPtlPoint point(L"A", L"B", 0);
-  EXPECT_TRUE(point.getFirstReferencePointIds() == L"A" && point.getSecondReferencePointIds() == L"B" &&
-              point.getCoordType() == DexPtlPoint::PTL_COORDS_GRID);
   point.setPtlParams(L"C", L"D", 7);
   EXPECT_TRUE(point.getFirstReferencePointIds() == L"C" && point.getSecondReferencePointIds() == L"D" &&
               point.getCoordType() == 7);

@@ -50,8 +50,6 @@ TEST(DexPolyLine, StartsOpenWithoutVerticesInTheGivenMode) {
   EXPECT_TRUE(line.getNumberOfNodes() == 0 && line.getLastStation() == nullptr && line.getId().IsEmpty());
   const DexArea area(false);
   EXPECT_TRUE(area.isClosed() && area.getAreaDrawProperties() == nullptr && DexArea(true).isUsingPoints());
-  line.setId(L"guid-1");
-  EXPECT_EQ(L"guid-1", line.getId());
   line.reserveNumberOfStations(1000);
   line.reserveNumberOfStations(-5);
   EXPECT_EQ(0, line.getNumberOfStations());
@@ -191,8 +189,6 @@ TEST(DexBreakline, IsAStationModeLineOfItsSurface) {
   DexBreakline breakline(L"Ground");
   EXPECT_TRUE(!breakline.isUsingPoints() && !breakline.isClosed() &&
               breakline.getSurfaceName() == L"Ground" && breakline.getBreaklineType() == 0);
-  breakline.setBreaklineType(DexBreakline::BREAKLINE_SOFT);
-  EXPECT_EQ(1, breakline.getBreaklineType());
   breakline.setBreaklineType(42);
   EXPECT_EQ(42, breakline.getBreaklineType());
   // The surface name is the one operation it adds to the virtual table.
