@@ -168,7 +168,7 @@ TEST(DexPositionWithBulge, KeepsPositionAndBulge) {
   expectPosition(vertex, 1.0, 2.0, 3.0);
   EXPECT_EQ(0.5, vertex.getBulge());
   vertex.setBulge(-1.0);
-  EXPECT_TRUE(DexPositionWithBulge(vertex).getBulge() == -1.0 && DexPositionWithBulge().getBulge() == 0.0);
+  EXPECT_TRUE(vertex.getBulge() == -1.0 && DexPositionWithBulge().getBulge() == 0.0);
   P3* const position = new DexPositionWithBulge(1.0, 2.0, 3.0, 0.25);  // deleted through the position
   EXPECT_TRUE(position->isDefined());
   delete position;

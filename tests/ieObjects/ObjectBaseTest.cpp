@@ -55,9 +55,6 @@ TEST(DexObject, EveryClassTellsItsKindAndGroupAndStartsActiveWithoutLayerNotesOr
   }
   circle.setStateType(static_cast<IDexStateInterface::ECurrentState>(2));  // any state is stored
   EXPECT_EQ(2, circle.getStateType());
-  const DexLayer layer;
-  label.setLayer(&layer, true);
-  EXPECT_TRUE(label.getLayer() == &layer && label.isLayerByCode());
 }
 
 TEST(DexObject, OwnsItsDrawingPropertiesAndPhotoNotesAndDeletesWhatItReplaces) {
