@@ -40,8 +40,7 @@ TEST(DexStakeoutReport, AnIndexOutsideAListAnswersANeutralValueWithItsLogRecord)
       {"getFieldType(2)", [&] { return record.getFieldType(2) == 0; }, detail::kStakeoutFieldTypeIndex},
       {"getRecordAt(1)", [&] { return report.getRecordAt(1) == nullptr; }, detail::kStakeoutRecordIndex},
       {"getHeaderFieldAt(1)", [&] { return report.getHeaderFieldAt(1).IsEmpty(); },
-       detail::kStakeoutHeaderFieldIndex},
-  };
+       detail::kStakeoutHeaderFieldIndex}};
   for (const Case& c : cases) {
     const dex_test::LogCapture log;
     EXPECT_TRUE(c.answersNeutral()) << c.call;
@@ -65,8 +64,7 @@ TEST(DexStakeoutReport, ARecordsDateTimeIsReplacedAndTheReportDeletesItsRecordsO
     report.addRecord(new Counted<DexStakeoutReportRecord>(deletions));
     report.addRecord(new Counted<DexStakeoutReportRecord>(deletions));
     report.addRecord(nullptr);
-    EXPECT_EQ(2, report.getNumberOfRecords());
-    EXPECT_EQ(3, report.getReportType());
+    EXPECT_TRUE(report.getNumberOfRecords() == 2 && report.getReportType() == 3);
   }
   EXPECT_EQ(2, deletions);
 }
@@ -74,8 +72,7 @@ TEST(DexStakeoutReport, ARecordsDateTimeIsReplacedAndTheReportDeletesItsRecordsO
 TEST(DexFieldReport, TheDateAndTimeTextsFollowTheReportTime) {
   DexFieldReport report(false);
   report.setReportDateTime(base::CTime(2024, 3, 5, 7, 8, 9));
-  EXPECT_EQ(CVynStringT<wchar_t>(L"2024-03-05"), report.getReportDate());
-  EXPECT_EQ(CVynStringT<wchar_t>(L"07:08:09"), report.getReportTime());
+  EXPECT_TRUE(report.getReportDate() == L"2024-03-05" && report.getReportTime() == L"07:08:09");
 }
 
 TEST(DexFieldReport, SettingAPictureHandsTheCallerThePreviousOne) {
