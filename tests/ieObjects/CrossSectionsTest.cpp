@@ -44,10 +44,8 @@ TEST(RoadTemplatesDictionary, KeepsTheFirstTemplateOfANameInNameOrder) {
   DexRoadTemplatesDictionary dictionary(false, true);
   DexRoadTemplate declined(L"B");
   auto* const first = new DexRoadTemplate(L"B");
-  EXPECT_TRUE(dictionary.addRoadTemplate(first));
-  EXPECT_TRUE(dictionary.addRoadTemplate(new DexRoadTemplate(L"A")));
-  EXPECT_FALSE(dictionary.addRoadTemplate(&declined));
-  EXPECT_FALSE(dictionary.addRoadTemplate(nullptr));
+  EXPECT_TRUE(dictionary.addRoadTemplate(first) && dictionary.addRoadTemplate(new DexRoadTemplate(L"A")));
+  EXPECT_FALSE(dictionary.addRoadTemplate(&declined) || dictionary.addRoadTemplate(nullptr));
   EXPECT_TRUE(dictionary.findRoadTemplate(L"B") == first && dictionary.findRoadTemplate(L"b") == nullptr);
   EXPECT_EQ(Name(L"A"), dictionary.begin()->second->getName());
   dictionary.removeRoadTemplate(L"A");

@@ -86,9 +86,7 @@ TEST(DexGpsDop, CombinedDilutionsFillTheMissingComponentsOrAreLogged) {
 TEST(DexGpsCoordCovMatrix, RmsValuesUseTheAbsoluteVariances) {
   DexGpsCoordCovMatrix cv;
   cv.variances = {4.0, -5.0, 16.0};
-  EXPECT_DOUBLE_EQ(3.0, cv.getHrms());
-  EXPECT_DOUBLE_EQ(4.0, cv.getVrms());
-  EXPECT_DOUBLE_EQ(5.0, cv.getRms());
+  EXPECT_TRUE(cv.getHrms() == 3.0 && cv.getVrms() == 4.0 && cv.getRms() == 5.0);
   DexGpsDop dop;
   dop.hdop = 3.0;
   dop.vdop = 4.0;
