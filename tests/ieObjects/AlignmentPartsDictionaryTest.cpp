@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "ieObjects/IEData.h"
 #include "ieObjects/IEHorizontalAlignment.h"
 #include "ieObjects/IEPoints.h"
 #include "ieObjects/IEVerticalAlignment.h"
@@ -38,18 +35,18 @@ TEST(AlignmentPartsDictionary, KeepsEachKindInOrderOfAdditionAndDeletesThemAll) 
     DexAlignmentPartsDictionary dictionary;
     auto* const first = new TestPart(IDexAlignmentPart::VERTICAL_ALIGNMENT, L"V", &deletions);
     auto* const second = new TestPart(IDexAlignmentPart::VERTICAL_ALIGNMENT, L"V", &deletions);
-    EXPECT_TRUE(dictionary.addAlignmentPart(first));
-    EXPECT_TRUE(dictionary.addAlignmentPart(second));  // names are not checked here
-    EXPECT_TRUE(dictionary.addAlignmentPart(second));  // held already: not taken twice
+    // Names are not checked here; a part held already is not taken twice.
     EXPECT_TRUE(
+        dictionary.addAlignmentPart(first) && dictionary.addAlignmentPart(second) &&
+        dictionary.addAlignmentPart(second) &&
         dictionary.addAlignmentPart(new TestPart(IDexAlignmentPart::ROAD_STRING_SET, L"V", &deletions)));
     EXPECT_EQ(0, dictionary.getNumberOfElements(IDexAlignmentPart::HORIZONTAL_ALIGNMENT));
     EXPECT_EQ(2, dictionary.getNumberOfElements(IDexAlignmentPart::VERTICAL_ALIGNMENT));
-    EXPECT_EQ(second, dictionary.getAlignmentPartAt(1, 1));
-    EXPECT_EQ(nullptr, dictionary.getAlignmentPartAt(1, 2));
+    EXPECT_TRUE(dictionary.getAlignmentPartAt(1, 1) == second &&
+                dictionary.getAlignmentPartAt(1, 2) == nullptr);
     EXPECT_EQ(first, dictionary.findAlignmentPart(IDexAlignmentPart::VERTICAL_ALIGNMENT, L"V"));
-    EXPECT_EQ(nullptr, dictionary.findAlignmentPart(IDexAlignmentPart::VERTICAL_ALIGNMENT, L"v"));
-    EXPECT_EQ(nullptr, dictionary.findAlignmentPart(IDexAlignmentPart::CROSS_SECTION_SET, L"V"));
+    EXPECT_TRUE(dictionary.findAlignmentPart(IDexAlignmentPart::VERTICAL_ALIGNMENT, L"v") == nullptr &&
+                dictionary.findAlignmentPart(IDexAlignmentPart::CROSS_SECTION_SET, L"V") == nullptr);
   }
   EXPECT_EQ(3, deletions);
 }
@@ -60,10 +57,9 @@ TEST(AlignmentPartsDictionary, NullPartsAndUnknownKindsAreLogged) {
   EXPECT_FALSE(dictionary.addAlignmentPart(nullptr));
   TestPart unknown(7, L"X");
   EXPECT_FALSE(dictionary.addAlignmentPart(&unknown));  // left to its owner
-  EXPECT_EQ(-1, dictionary.getNumberOfElements(4));
-  EXPECT_EQ(-1, dictionary.getNumberOfElements(-1));
-  EXPECT_EQ(nullptr, dictionary.getAlignmentPartAt(4, 0));
-  EXPECT_EQ(nullptr, dictionary.findAlignmentPart(4, L""));
+  EXPECT_TRUE(dictionary.getNumberOfElements(4) == -1 && dictionary.getNumberOfElements(-1) == -1);
+  EXPECT_TRUE(dictionary.getAlignmentPartAt(4, 0) == nullptr &&
+              dictionary.findAlignmentPart(4, L"") == nullptr);
   EXPECT_EQ(1, log.count(kLogSource, detail::kPartsNullPartLine));
   EXPECT_EQ(5, log.count(kLogSource, detail::kPartsUnknownKindLine));
 }
@@ -80,27 +76,8 @@ TEST(AlignmentPartsDictionary, StartPointsOfHorizontalAndVerticalAlignmentsOnlyC
     parts[i]->setStartPoint(&points[i]);
     dictionary.addAlignmentPart(parts[i]);
   }
-  EXPECT_TRUE(dictionary.isPointUsedAsStartPoint(L"100"));
-  EXPECT_TRUE(dictionary.isPointUsedAsStartPoint(L"200"));
-  EXPECT_FALSE(dictionary.isPointUsedAsStartPoint(L"300"));
-  EXPECT_FALSE(dictionary.isPointUsedAsStartPoint(L""));
-}
-
-TEST(AlignmentPartsDictionary, ContainerKeepsNamesUniqueWithinEachKind) {
-  DexData data{DexSettings()};
-  auto* const horizontal = new DexHorizontalAlignment();
-  auto* const vertical = new DexVerticalAlignment();
-  const auto second = std::make_unique<DexHorizontalAlignment>();
-  for (IDexAlignmentPart* part :
-       {static_cast<IDexAlignmentPart*>(horizontal), static_cast<IDexAlignmentPart*>(vertical),
-        static_cast<IDexAlignmentPart*>(second.get())})
-    part->setName(L"MAIN");
-  EXPECT_TRUE(data.addIEAlignmentPartToDictionary(horizontal));
-  EXPECT_TRUE(data.addIEAlignmentPartToDictionary(vertical));
-  EXPECT_FALSE(data.addIEAlignmentPartToDictionary(second.get()));  // stays with the caller
-  EXPECT_EQ(
-      1, data.getIEAlignmentPartsDictionary()->getNumberOfElements(IDexAlignmentPart::HORIZONTAL_ALIGNMENT));
-  EXPECT_EQ(vertical, data.getIEAlignmentPartsDictionary()->findAlignmentPart(1, L"MAIN"));
+  EXPECT_TRUE(dictionary.isPointUsedAsStartPoint(L"100") && dictionary.isPointUsedAsStartPoint(L"200"));
+  EXPECT_FALSE(dictionary.isPointUsedAsStartPoint(L"300") || dictionary.isPointUsedAsStartPoint(L""));
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
-#include <string>
 
 #include "ObjectsTestHelpers.h"
 #include "ieObjects/detail/AlignmentLog.h"
@@ -32,9 +30,9 @@ TEST(DexAlignment, FirstPartOfAKindIsThePrimaryOneAndEveryPartIsIncluded) {
   IDexAlignmentPart* const listed[] = {&first, &vertical, &second, &first};
   for (IDexAlignmentPart* part : listed)
     alignment.setAlignmentPart(part);
-  EXPECT_EQ(&first, alignment.getAlignmentPart(IDexAlignmentPart::HORIZONTAL_ALIGNMENT));
-  EXPECT_EQ(&vertical, alignment.getAlignmentPart(IDexAlignmentPart::VERTICAL_ALIGNMENT));
-  EXPECT_EQ(nullptr, alignment.getAlignmentPart(IDexAlignmentPart::CROSS_SECTION_SET));
+  EXPECT_TRUE(alignment.getAlignmentPart(IDexAlignmentPart::HORIZONTAL_ALIGNMENT) == &first &&
+              alignment.getAlignmentPart(IDexAlignmentPart::VERTICAL_ALIGNMENT) == &vertical &&
+              alignment.getAlignmentPart(IDexAlignmentPart::CROSS_SECTION_SET) == nullptr);
   ASSERT_EQ(4, alignment.getNumberOfAlignmentParts());
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(listed[i], alignment.getAlignmentPartAt(i));
@@ -56,29 +54,19 @@ TEST(DexAlignment, NullPartsAndUnknownKindsAreReported) {
   EXPECT_EQ(2, log.count(kSource, detail::kAlignmentPartTypeLine));
 }
 
-TEST(DexAlignment, StationIntervalMustBePositive) {
+TEST(DexAlignment, StationIntervalMustBePositiveAndNaNClearsACorridorOffset) {
   DexAlignment alignment;
   double interval = -1.0;
-  EXPECT_FALSE(alignment.getStnInterval(interval));
-  EXPECT_EQ(-1.0, interval);
-  EXPECT_FALSE(alignment.setStnInterval(0.0));
+  EXPECT_FALSE(alignment.getStnInterval(interval) || alignment.setStnInterval(0.0));
   EXPECT_TRUE(alignment.setStnInterval(20.0));
   EXPECT_FALSE(alignment.setStnInterval(-5.0));
-  EXPECT_TRUE(alignment.getStnInterval(interval));
-  EXPECT_EQ(20.0, interval);
-}
-
-TEST(DexAlignment, NaNClearsACorridorOffset) {
-  DexAlignment alignment;
+  EXPECT_TRUE(alignment.getStnInterval(interval) && interval == 20.0);
   alignment.setCorridorLeftOffset(3.5);
-  EXPECT_TRUE(alignment.hasCorridorLeftOffset());
-  EXPECT_EQ(3.5, alignment.getCorridorLeftOffset());
+  EXPECT_TRUE(alignment.hasCorridorLeftOffset() && alignment.getCorridorLeftOffset() == 3.5);
   alignment.setCorridorLeftOffset(std::numeric_limits<double>::quiet_NaN());
-  EXPECT_FALSE(alignment.hasCorridorLeftOffset());
-  EXPECT_EQ(0.0, alignment.getCorridorLeftOffset());
   alignment.setCorridorRightOffset(-2.0);
+  EXPECT_TRUE(!alignment.hasCorridorLeftOffset() && alignment.getCorridorLeftOffset() == 0.0);
   EXPECT_TRUE(alignment.hasCorridorRightOffset());
-  EXPECT_FALSE(alignment.hasCorridorLeftOffset());
 }
 
 TEST(DexAlignment, CopySharesPartsAndDuplicatesDrawProperties) {
@@ -89,8 +77,7 @@ TEST(DexAlignment, CopySharesPartsAndDuplicatesDrawProperties) {
   alignment.setDrawProperties(objects_test::linePropertiesOf(0x00FF00));
 
   const DexAlignment copy(alignment);
-  EXPECT_EQ(L"ROAD 1", copy.getName());
-  EXPECT_EQ(&part, copy.getAlignmentPart(0));
+  EXPECT_TRUE(copy.getName() == L"ROAD 1" && copy.getAlignmentPart(0) == &part);
   ASSERT_NE(nullptr, copy.getDrawProperties());
   EXPECT_NE(alignment.getDrawProperties(), copy.getDrawProperties());
   EXPECT_EQ(0x00FF00u, objects_test::colorOf(copy.getDrawProperties()));

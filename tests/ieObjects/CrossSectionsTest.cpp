@@ -44,12 +44,9 @@ TEST(RoadTemplatesDictionary, KeepsTheFirstTemplateOfANameInNameOrder) {
   DexRoadTemplatesDictionary dictionary(false, true);
   DexRoadTemplate declined(L"B");
   auto* const first = new DexRoadTemplate(L"B");
-  EXPECT_TRUE(dictionary.addRoadTemplate(first));
-  EXPECT_TRUE(dictionary.addRoadTemplate(new DexRoadTemplate(L"A")));
-  EXPECT_FALSE(dictionary.addRoadTemplate(&declined));
-  EXPECT_FALSE(dictionary.addRoadTemplate(nullptr));
-  EXPECT_EQ(first, dictionary.findRoadTemplate(L"B"));
-  EXPECT_EQ(nullptr, dictionary.findRoadTemplate(L"b"));
+  EXPECT_TRUE(dictionary.addRoadTemplate(first) && dictionary.addRoadTemplate(new DexRoadTemplate(L"A")));
+  EXPECT_FALSE(dictionary.addRoadTemplate(&declined) || dictionary.addRoadTemplate(nullptr));
+  EXPECT_TRUE(dictionary.findRoadTemplate(L"B") == first && dictionary.findRoadTemplate(L"b") == nullptr);
   EXPECT_EQ(Name(L"A"), dictionary.begin()->second->getName());
   dictionary.removeRoadTemplate(L"A");
   EXPECT_EQ(nullptr, dictionary.findRoadTemplate(L"A"));
@@ -89,8 +86,7 @@ TEST(RoadTemplate, ReshapesItsOffsetsAndHeights) {
       {{{-5, 1}, {0.04, 7}, {0.0, 8}}, lowered, {-5, 0.04, 0}, {-6, 0, 1}},
       {{{-5, 1}, {0.2, 7}}, lowered, {-5, 0.2}, {1, 7}},
       {{{-0.0996, 3}}, lowered, {-0.0996}, {3}},  // rounds to -0.1, which is not within reach
-      {{{-0.0994, 3}}, lowered, {-0.0994}, {0}},
-  };
+      {{{-0.0994, 3}}, lowered, {-0.0994}, {0}}};
   for (const auto& c : cases) {
     DexRoadTemplate roadTemplate = makeTemplate(c.points);
     c.change(roadTemplate);
@@ -106,13 +102,11 @@ TEST(RoadTemplate, SeparatesTheLeftSideWithACopyOfTheCentrePoint) {
     bool hasLeft;
     Values left;
     Values right;
-  } cases[] = {
-      {{{-5, 0}, {0, 1}, {5, 0}}, true, {-5, 0}, {0, 5}},
-      {{{0, 1}, {5, 0}}, false, {}, {0, 5}},
-      {{{-5, 0}, {0, 1}}, true, {-5, 0}, {}},
-      {{{-5, 0}, {-2, 0}}, true, {-5, -2}, {}},
-      {{}, false, {}, {}},
-  };
+  } cases[] = {{{{-5, 0}, {0, 1}, {5, 0}}, true, {-5, 0}, {0, 5}},
+               {{{0, 1}, {5, 0}}, false, {}, {0, 5}},
+               {{{-5, 0}, {0, 1}}, true, {-5, 0}, {}},
+               {{{-5, 0}, {-2, 0}}, true, {-5, -2}, {}},
+               {{}, false, {}, {}}};
   for (const auto& c : cases) {
     DexRoadTemplate roadTemplate = makeTemplate(c.points, L"Main");
     const std::unique_ptr<DexRoadTemplate> left(roadTemplate.separateLeftPart());
@@ -133,22 +127,20 @@ TEST(RoadTemplate, ComparesToTheMillimetreAndAnAdjustedOneTakesOverAMissingCentr
     bool adjust;
     bool equal;
     Values offsetsAfter;
-  } cases[] = {
-      {{{-5, 1, L"EP"}, {0, 2}}, {{-5.0004, 1.0003, L"EP"}, {0, 2}}, L"T", false, true, {-5, 0}},
-      {{{-5, 1}}, {{-5.002, 1}}, L"T", false, false, {-5}},
-      {{{-5, 1}}, {{-5, 1}}, L"t", false, false, {-5}},
-      {{{-5, 1, L"EP"}}, {{-5, 1, L"ep"}}, L"T", false, false, {-5}},
-      {{{-5, 1, L"EP"}}, {{-5, 1}}, L"T", false, false, {-5}},
-      {{{-5, 1}, {0, 0}}, {{-5, 1}}, L"T", false, false, {-5, 0}},
-      {{}, {}, L"T", false, true, {}},
-      {{{2, 1}}, {{0, 0}, {2, 1}}, L"T", false, false, {2}},
-      {{{2, 1}, {5, 1}}, {{0, 0}, {2, 1}, {5, 1}}, L"T", true, true, {0, 2, 5}},
-      {{{-5, 1}, {-2, 1}}, {{-5, 1}, {-2, 1}, {0.0004, 0}}, L"T", true, true, {-5, -2, 0.0004}},
-      {{}, {{0, 0}}, L"T", true, true, {0}},
-      {{{2, 1}}, {{0, 0}, {2, 1}, {5, 1}}, L"T", true, false, {2}},
-      {{{0, 0}, {2, 1}, {9, 9}}, {{0, 0}, {2, 1}}, L"T", true, true, {0, 2, 9}},
-      {{{2, 1}}, {{0, 0.5}, {2, 1}}, L"T", true, false, {2}},
-  };
+  } cases[] = {{{{-5, 1, L"EP"}, {0, 2}}, {{-5.0004, 1.0003, L"EP"}, {0, 2}}, L"T", false, true, {-5, 0}},
+               {{{-5, 1}}, {{-5.002, 1}}, L"T", false, false, {-5}},
+               {{{-5, 1}}, {{-5, 1}}, L"t", false, false, {-5}},
+               {{{-5, 1, L"EP"}}, {{-5, 1, L"ep"}}, L"T", false, false, {-5}},
+               {{{-5, 1, L"EP"}}, {{-5, 1}}, L"T", false, false, {-5}},
+               {{{-5, 1}, {0, 0}}, {{-5, 1}}, L"T", false, false, {-5, 0}},
+               {{}, {}, L"T", false, true, {}},
+               {{{2, 1}}, {{0, 0}, {2, 1}}, L"T", false, false, {2}},
+               {{{2, 1}, {5, 1}}, {{0, 0}, {2, 1}, {5, 1}}, L"T", true, true, {0, 2, 5}},
+               {{{-5, 1}, {-2, 1}}, {{-5, 1}, {-2, 1}, {0.0004, 0}}, L"T", true, true, {-5, -2, 0.0004}},
+               {{}, {{0, 0}}, L"T", true, true, {0}},
+               {{{2, 1}}, {{0, 0}, {2, 1}, {5, 1}}, L"T", true, false, {2}},
+               {{{0, 0}, {2, 1}, {9, 9}}, {{0, 0}, {2, 1}}, L"T", true, true, {0, 2, 9}},
+               {{{2, 1}}, {{0, 0.5}, {2, 1}}, L"T", true, false, {2}}};
   for (const auto& c : cases) {
     DexRoadTemplate mine = makeTemplate(c.mine);
     const DexRoadTemplate other = makeTemplate(c.other, c.otherName);
@@ -168,12 +160,10 @@ TEST(RoadTemplatesDictionary, ConvertsBetweenCentralAndSequentialValues) {
     bool heights;
     Values seqOffsets;
     Values seqHeights;
-  } cases[] = {
-      {true, false, {2, 3, 4}, {1, 3, 6}},
-      {false, true, {2, 5, 9}, {1, 2, 3}},
-      {true, true, {2, 3, 4}, {1, 2, 3}},
-      {false, false, {2, 5, 9}, {1, 3, 6}},
-  };
+  } cases[] = {{true, false, {2, 3, 4}, {1, 3, 6}},
+               {false, true, {2, 5, 9}, {1, 2, 3}},
+               {true, true, {2, 3, 4}, {1, 2, 3}},
+               {false, false, {2, 5, 9}, {1, 3, 6}}};
   for (const auto& c : cases) {
     DexRoadTemplatesDictionary dictionary(true, true);
     for (const wchar_t* name : {L"B", L"A"})
@@ -205,16 +195,13 @@ TEST(CrossSection, KeepsItsTemplatesInOrderAndTheFirstLevelOfEachVerticalAlignme
   DexCrossSection source(nullptr);  // starts with its first template even a null one
   for (DexRoadTemplate* roadTemplate : {&a, static_cast<DexRoadTemplate*>(nullptr), &b, &a})
     source.addRoadTemplate(roadTemplate);
-  EXPECT_EQ(&b, source.findRoadTemplate(L"B"));
-  EXPECT_EQ(nullptr, source.findRoadTemplate(L"b"));
-  EXPECT_TRUE(source.removeRoadTemplate(L"A"));
-  EXPECT_FALSE(source.removeRoadTemplate(L"C"));
+  EXPECT_TRUE(source.findRoadTemplate(L"B") == &b && source.findRoadTemplate(L"b") == nullptr);
+  EXPECT_TRUE(source.removeRoadTemplate(L"A") && !source.removeRoadTemplate(L"C"));
   EXPECT_EQ(nullptr, source.getRoadTemplateAt(3));
   for (const double level : {10.5, 99.0})
     source.setLevelAtCL(level, &first);
   source.setLevelAtCL(-1.0, nullptr);
-  EXPECT_EQ(10.5, source.getLevelAtCL(&first));
-  EXPECT_EQ(0.0, source.getLevelAtCL(&second));
+  EXPECT_TRUE(source.getLevelAtCL(&first) == 10.5 && source.getLevelAtCL(&second) == 0.0);
   source.setSta(120.0);
   source.setTurn(false);
 
@@ -224,13 +211,10 @@ TEST(CrossSection, KeepsItsTemplatesInOrderAndTheFirstLevelOfEachVerticalAlignme
   target.copyData(nullptr);
   EXPECT_EQ(3.0, target.getLevelAtCL(nullptr));
   target.copyData(&source);
-  EXPECT_EQ(-1.0, target.getLevelAtCL(nullptr));
-  EXPECT_EQ(120.0, target.getSta());
-  EXPECT_FALSE(target.getTurn());
+  EXPECT_TRUE(target.getLevelAtCL(nullptr) == -1.0 && target.getSta() == 120.0 && !target.getTurn());
   ASSERT_EQ(3, target.getNumberOfRoadTemplates());
-  EXPECT_EQ(nullptr, target.getRoadTemplateAt(0));
-  EXPECT_EQ(&b, target.getRoadTemplateAt(1));
-  EXPECT_EQ(&a, target.getRoadTemplateAt(2));
+  EXPECT_TRUE(target.getRoadTemplateAt(0) == nullptr && target.getRoadTemplateAt(1) == &b &&
+              target.getRoadTemplateAt(2) == &a);
 }
 
 TEST(CrossSectionSet, OwnsItsSectionsInOrderAndNotesTemplateNamesOnlyWithTheMap) {
@@ -241,17 +225,14 @@ TEST(CrossSectionSet, OwnsItsSectionsInOrderAndNotesTemplateNamesOnlyWithTheMap)
     EXPECT_FALSE(set.addCrossSection(nullptr));
     auto* const first = new DexCrossSection(&a);
     first->setSta(50);
-    EXPECT_TRUE(set.addCrossSection(first));
     auto* const second = new DexCrossSection(nullptr);
     second->addRoadTemplate(&b);
-    EXPECT_TRUE(set.addCrossSection(second));
+    EXPECT_TRUE(set.addCrossSection(first) && set.addCrossSection(second));
     EXPECT_EQ(nullptr, set.getCrossSectionAt(2));
-    EXPECT_EQ(useMap, set.isTemplateUsed(L"A"));
-    EXPECT_EQ(useMap, set.isTemplateUsed(L"B"));
+    EXPECT_TRUE(set.isTemplateUsed(L"A") == useMap && set.isTemplateUsed(L"B") == useMap);
     EXPECT_FALSE(set.isTemplateUsed(L"C"));
     const DexCrossSectionSet copy = set;
-    EXPECT_NE(first, copy.getCrossSectionAt(0));
-    EXPECT_EQ(50, copy.getCrossSectionAt(0)->getSta());
+    EXPECT_TRUE(copy.getCrossSectionAt(0) != first && copy.getCrossSectionAt(0)->getSta() == 50);
   }
 }
 

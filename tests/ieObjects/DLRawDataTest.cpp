@@ -38,12 +38,9 @@ TEST(DexDLRawDataSight, OwnsItsValuesAndOnlyRefersToItsPointAndRun) {
     copy = constructed;
     EXPECT_NE(sight.getMeasData(), copy.getMeasData());
   }  // the sight and its first copy are gone; the point and run are not theirs
-  EXPECT_EQ(3, copy.getType());
-  EXPECT_EQ(1.4321, copy.getMeasData()->getDLRawData(0));
-  EXPECT_EQ(&point, copy.getTargetPoint());
-  EXPECT_EQ(L"forward", copy.getDLRun()->text);
-  EXPECT_EQ(L"BM7", copy.getBPName());
-  EXPECT_EQ(25.5, copy.getDistance());
+  EXPECT_TRUE(copy.getType() == 3 && copy.getMeasData()->getDLRawData(0) == 1.4321);
+  EXPECT_TRUE(copy.getTargetPoint() == &point && copy.getDLRun()->text == L"forward");
+  EXPECT_TRUE(copy.getBPName() == L"BM7" && copy.getDistance() == 25.5);
   copy.setMeasData(nullptr);
   EXPECT_EQ(nullptr, copy.getMeasData());
 }

@@ -30,15 +30,12 @@ TEST(FindChainageReport, KeepsNullEntriesAndCopiesItsRecords) {
   record->setPtName(L"101");
   report.addFindChainage(record);
   report.addFindChainage(nullptr);
-  EXPECT_EQ(nullptr, report.getFindChainageAt(2));
-  EXPECT_EQ(nullptr, report.getFindChainageAt(-1));
+  EXPECT_TRUE(report.getFindChainageAt(2) == nullptr && report.getFindChainageAt(-1) == nullptr);
   DexFindChainageReport copy;
   copy = report;
   ASSERT_EQ(2, copy.getNumberOfFindChainages());
-  EXPECT_NE(record, copy.getFindChainageAt(0));
-  EXPECT_EQ(nullptr, copy.getFindChainageAt(1));
-  EXPECT_EQ(CVynStringT<wchar_t>(L"101"), copy.getFindChainageAt(0)->getPtName());
-  EXPECT_EQ(CVynStringT<wchar_t>(L"Main"), copy.getRoadName());
+  EXPECT_TRUE(copy.getFindChainageAt(0) != record && copy.getFindChainageAt(1) == nullptr);
+  EXPECT_TRUE(copy.getFindChainageAt(0)->getPtName() == L"101" && copy.getRoadName() == L"Main");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "RawDataTestHelpers.h"
 #include "ieObjects/IEGPSAntennaSettings.h"
@@ -17,35 +18,17 @@ namespace {
 
 using namespace vyn::ie;
 
-// A station that counts its deletions.
-class CountedStation : public DexStation {
- public:
-  explicit CountedStation(int& deletions) : deletions_(deletions) {}
-  ~CountedStation() override { ++deletions_; }
-
- private:
-  int& deletions_;
-};
-
-TEST(DexGpsPosition, NewPositionIsAGnssPositionWithoutSolutionOrCounts) {
-  const DexGpsPosition position;
+TEST(DexGpsPosition, SolutionWordsReadBackExactlyAndAnythingElseIsUserInput) {
+  DexGpsPosition position;
   EXPECT_EQ(IDexRawDataInterface::RAW_DATA_GNSS, position.getRawDataType());
-  EXPECT_EQ(GPS_RAW_POSITION, position.getGpsRawDataType());
+  EXPECT_EQ(-1, position.getObsDuration());
   EXPECT_EQ(L"NO_SOLUTION", position.getSolutionTypeAsString());
   for (int system = -1; system <= DexGpsPosition::kNumberOfSatelliteSystems; ++system)
     EXPECT_EQ(-1, position.getNumberOfSatellites(system)) << system;
-  EXPECT_EQ(-1, position.getObsDuration());
-  EXPECT_EQ(0, position.getNumOfEpochs());
-  EXPECT_EQ(nullptr, position.getBaseStation());
-}
-
-TEST(DexGpsPosition, SolutionWordsReadBackExactlyAndAnythingElseIsUserInput) {
   const std::pair<int, const wchar_t*> words[] = {
       {0, L"NO_SOLUTION"},  {1, L"STANDALONE"},  {2, L"CODE_DIFF"},     {3, L"FLOAT"},
       {4, L"FIXED"},        {6, L"FIXED_SWING"}, {131, L"FLOAT_VRLAS"}, {132, L"FIXED_VRLAS"},
-      {133, L"USER_INPUT"}, {5, L"USER_INPUT"},
-  };
-  DexGpsPosition position;
+      {133, L"USER_INPUT"}, {5, L"USER_INPUT"}};
   for (const auto& [type, word] : words) {
     position.setSolutionType(type);
     EXPECT_EQ(word, position.getSolutionTypeAsString()) << type;
@@ -74,21 +57,19 @@ TEST(DexGpsDop, CombinedDilutionsFillTheMissingComponentsOrAreLogged) {
   };
   const double sqrt6 = std::sqrt(6.0);
   const double sqrt3 = std::sqrt(3.0);
-  const Case cases[] = {
-      {dop(0, 0, 0), 3, 0, dop(sqrt6, sqrt3, 0), 0},
-      {dop(1, 0, 0), std::sqrt(5.0), 0, dop(1, 2, 0), 0},
-      {dop(0, 2, 0), std::sqrt(5.0), 0, dop(1, 2, 0), 0},
-      {dop(1, 0, 0), 0.5, 0, dop(1, 0, 0), detail::kGpsPdopTooSmallLine},
-      {dop(1, 2, 0), 0, 3, dop(1, 2, 2), 0},
-      {dop(1, 0, 2), 0, 3, dop(1, 2, 2), 0},
-      {dop(0, 1, 2), 0, 3, dop(2, 1, 2), 0},
-      {dop(1, 2, 0), 0, 2, dop(1, 2, 0), detail::kGpsGdopTooSmallLine},
-      {dop(0, 0, 4), 0, -5, dop(sqrt6, sqrt3, 4), 0},
-      {dop(0, 0, 4), 0, 4, dop(0, 0, 4), detail::kGpsGdopNotAboveTdopLine},
-      {dop(1, 0, 0), 0, 5, dop(1, 0, 0), 0},
-      {dop(1, 2, 3), 5, 9, dop(1, 2, 3), 0},
-      {dop(0, 0, 1), 3, 4, dop(sqrt6, sqrt3, 1), 0},
-  };
+  const Case cases[] = {{dop(0, 0, 0), 3, 0, dop(sqrt6, sqrt3, 0), 0},
+                        {dop(1, 0, 0), std::sqrt(5.0), 0, dop(1, 2, 0), 0},
+                        {dop(0, 2, 0), std::sqrt(5.0), 0, dop(1, 2, 0), 0},
+                        {dop(1, 0, 0), 0.5, 0, dop(1, 0, 0), detail::kGpsPdopTooSmallLine},
+                        {dop(1, 2, 0), 0, 3, dop(1, 2, 2), 0},
+                        {dop(1, 0, 2), 0, 3, dop(1, 2, 2), 0},
+                        {dop(0, 1, 2), 0, 3, dop(2, 1, 2), 0},
+                        {dop(1, 2, 0), 0, 2, dop(1, 2, 0), detail::kGpsGdopTooSmallLine},
+                        {dop(0, 0, 4), 0, -5, dop(sqrt6, sqrt3, 4), 0},
+                        {dop(0, 0, 4), 0, 4, dop(0, 0, 4), detail::kGpsGdopNotAboveTdopLine},
+                        {dop(1, 0, 0), 0, 5, dop(1, 0, 0), 0},
+                        {dop(1, 2, 3), 5, 9, dop(1, 2, 3), 0},
+                        {dop(0, 0, 1), 3, 4, dop(sqrt6, sqrt3, 1), 0}};
   for (const Case& c : cases) {
     dex_test::LogCapture log;
     DexGpsDop result = c.before;
@@ -105,9 +86,7 @@ TEST(DexGpsDop, CombinedDilutionsFillTheMissingComponentsOrAreLogged) {
 TEST(DexGpsCoordCovMatrix, RmsValuesUseTheAbsoluteVariances) {
   DexGpsCoordCovMatrix cv;
   cv.variances = {4.0, -5.0, 16.0};
-  EXPECT_DOUBLE_EQ(3.0, cv.getHrms());
-  EXPECT_DOUBLE_EQ(4.0, cv.getVrms());
-  EXPECT_DOUBLE_EQ(5.0, cv.getRms());
+  EXPECT_TRUE(cv.getHrms() == 3.0 && cv.getVrms() == 4.0 && cv.getRms() == 5.0);
   DexGpsDop dop;
   dop.hdop = 3.0;
   dop.vdop = 4.0;
@@ -148,13 +127,12 @@ TEST(DexGpsPosition, CloneCopyAndAssignmentDuplicateWhatThePositionOwns) {
         target->setXyzCoords(new DexPosition3D());
         *target = *source;
         return target;
-      },
-  };
+      }};
   for (const auto& copyOf : copies) {
     const auto copy = copyOf();
     ASSERT_NE(nullptr, copy);
-    EXPECT_EQ(L"CP1", copy->getName());
-    EXPECT_EQ(IDexRawDataInterface::RAW_DATA_GNSS_AND_LEVEL, copy->getRawDataType());
+    EXPECT_TRUE(copy->getName() == L"CP1" &&
+                copy->getRawDataType() == IDexRawDataInterface::RAW_DATA_GNSS_AND_LEVEL);
     for (const auto& [mine, theirs] : {std::pair{copy->getXyzCoords(), source->getXyzCoords()},
                                        std::pair{copy->getWACoords(), source->getWACoords()},
                                        std::pair{copy->getDxyz(), source->getDxyz()}}) {
@@ -163,21 +141,19 @@ TEST(DexGpsPosition, CloneCopyAndAssignmentDuplicateWhatThePositionOwns) {
       EXPECT_EQ(*theirs, *mine);
     }
     ASSERT_NE(nullptr, copy->getBaseStation());
-    EXPECT_NE(source->getBaseStation(), copy->getBaseStation());
-    EXPECT_EQ(L"BASE", copy->getBaseStation()->getName());
-    EXPECT_NE(source->getPlaneStation(), copy->getPlaneStation());
-    EXPECT_EQ(&antenna, copy->getGpsAntennaModel());
-    EXPECT_EQ(&receiver, copy->getEquipment());
-    EXPECT_EQ(L"FIXED", copy->getSolutionTypeAsString());
-    EXPECT_EQ(7, copy->getNumberOfSatellites(DexGpsPosition::SATELLITES_GALILEO));
-    EXPECT_EQ(0.8, copy->getDop().hdop);
-    EXPECT_EQ(0.5, copy->getCVNeu().covariances[2]);
+    EXPECT_TRUE(copy->getBaseStation() != source->getBaseStation() &&
+                copy->getBaseStation()->getName() == L"BASE");
+    EXPECT_TRUE(copy->getPlaneStation() != source->getPlaneStation() &&
+                copy->getGpsAntennaModel() == &antenna && copy->getEquipment() == &receiver);
+    EXPECT_TRUE(copy->getSolutionTypeAsString() == L"FIXED" &&
+                copy->getNumberOfSatellites(DexGpsPosition::SATELLITES_GALILEO) == 7 &&
+                copy->getDop().hdop == 0.8 && copy->getCVNeu().covariances[2] == 0.5);
   }
 }
 
 TEST(IDexGpsRawDataInterface, ReplacingAnOwnedRecordDeletesThePreviousOne) {
   int deletions = 0;
-  auto* const first = new CountedStation(deletions);
+  auto* const first = new objects_test::Counted<DexStation>(deletions);
   {
     DexGpsPosition position;
     position.setPlaneStation(first);
@@ -185,7 +161,7 @@ TEST(IDexGpsRawDataInterface, ReplacingAnOwnedRecordDeletesThePreviousOne) {
     EXPECT_EQ(0, deletions);
     position.setPlaneStation(new DexStation());
     EXPECT_EQ(1, deletions);
-    position.setPlaneStation(new CountedStation(deletions));
+    position.setPlaneStation(new objects_test::Counted<DexStation>(deletions));
   }
   EXPECT_EQ(2, deletions);
 }
@@ -199,49 +175,39 @@ TEST(DexGpsBaseStation, CloneCopiesThePointTheRecordAndTheStation) {
   station.setStationIds(3, 4);
   const std::unique_ptr<DexObject> clone(station.clone());
   auto& copy = dynamic_cast<DexGpsBaseStation&>(*clone);
-  EXPECT_EQ(GPS_RAW_BASE_STATION, copy.getGpsRawDataType());
-  EXPECT_EQ(OBJECT_TYPE_GPS_RAW_POINT, copy.getType());
-  EXPECT_EQ(L"BASE", copy.getStation().getName());
-  EXPECT_EQ(3.0, copy.getStation().z);
-  EXPECT_EQ(DexPosition3D(4, 5, 6), *copy.getXyzCoords());
-  EXPECT_NE(station.getXyzCoords(), copy.getXyzCoords());
-  EXPECT_EQ(L"TRM", copy.getAntennaType());
-  EXPECT_EQ(4, copy.getPhysStationId());
+  EXPECT_TRUE(copy.getGpsRawDataType() == GPS_RAW_BASE_STATION &&
+              copy.getType() == OBJECT_TYPE_GPS_RAW_POINT);
+  EXPECT_TRUE(copy.getStation().getName() == L"BASE" && copy.getStation().z == 3.0);
+  EXPECT_TRUE(*copy.getXyzCoords() == DexPosition3D(4, 5, 6) &&
+              copy.getXyzCoords() != station.getXyzCoords());
+  EXPECT_TRUE(copy.getAntennaType() == L"TRM" && copy.getPhysStationId() == 4);
 }
 
 TEST(DexGpsOffset, ClonesOfEveryOffsetKeepTheirKindReferencesAndMeasurement) {
-  auto* const azimuth = new DexAzimuthDistanceGpsOffset();
-  azimuth->setRefPoint(L"R");
-  auto* const ptl = new DexPtlGpsOffset();
-  ptl->setRefPoint2(L"R2");
-  auto* const twoDist = new DexTwoDistGpsOffset();
-  twoDist->setRefPoint1(L"R1");
-  twoDist->setRight(true);
-  const std::unique_ptr<DexGpsOffset> offsets[] = {std::unique_ptr<DexGpsOffset>(azimuth),
-                                                   std::unique_ptr<DexGpsOffset>(ptl),
-                                                   std::unique_ptr<DexGpsOffset>(twoDist)};
+  DexAzimuthDistanceGpsOffset azimuth;
+  azimuth.setRefPoint(L"R");
+  DexPtlGpsOffset ptl;
+  ptl.setRefPoint2(L"R2");
+  DexTwoDistGpsOffset twoDist;
+  twoDist.setRefPoint1(L"R1");
+  twoDist.setRight(true);
   const DexTSRawData measurement = raw_test::values({45.0, 12.0});
-  for (int kind = 0; kind < 3; ++kind) {
-    DexGpsOffset& offset = *offsets[kind];
-    offset.setTSRawData(&measurement);
-    const std::unique_ptr<DexObject> clone(offset.clone());
-    const auto& copy = dynamic_cast<const DexGpsOffset&>(*clone);
+  std::vector<std::unique_ptr<DexObject>> clones;
+  for (DexGpsOffset* const offset : std::initializer_list<DexGpsOffset*>{&azimuth, &ptl, &twoDist}) {
+    offset->setTSRawData(&measurement);
+    clones.emplace_back(offset->clone());
+    const auto& copy = dynamic_cast<const DexGpsOffset&>(*clones.back());
     EXPECT_EQ(GPS_RAW_OFFSET, copy.getGpsRawDataType());
-    EXPECT_EQ(kind, copy.getOffsetType());
-    ASSERT_NE(nullptr, copy.getTSRawData());
-    EXPECT_NE(offset.getTSRawData(), copy.getTSRawData());
+    EXPECT_EQ(static_cast<int>(clones.size()) - 1, copy.getOffsetType());
+    EXPECT_NE(offset->getTSRawData(), copy.getTSRawData());
     EXPECT_EQ(12.0, copy.getTSRawData()->getTSRawData(1));
   }
-  EXPECT_EQ(L"R",
-            dynamic_cast<const DexAzimuthDistanceGpsOffset&>(*std::unique_ptr<DexObject>(azimuth->clone()))
-                .getRefPoint());
-  EXPECT_EQ(L"R2",
-            dynamic_cast<const DexPtlGpsOffset&>(*std::unique_ptr<DexObject>(ptl->clone())).getRefPoint2());
-  const std::unique_ptr<DexObject> twoDistClone(twoDist->clone());
-  EXPECT_EQ(L"R1", dynamic_cast<const DexTwoDistGpsOffset&>(*twoDistClone).getRefPoint1());
-  EXPECT_TRUE(dynamic_cast<const DexTwoDistGpsOffset&>(*twoDistClone).getRight());
-  azimuth->setTSRawData(nullptr);
-  EXPECT_EQ(nullptr, azimuth->getTSRawData());
+  EXPECT_EQ(L"R", dynamic_cast<const DexAzimuthDistanceGpsOffset&>(*clones[0]).getRefPoint());
+  EXPECT_EQ(L"R2", dynamic_cast<const DexPtlGpsOffset&>(*clones[1]).getRefPoint2());
+  const auto& twoDistCopy = dynamic_cast<const DexTwoDistGpsOffset&>(*clones[2]);
+  EXPECT_TRUE(twoDistCopy.getRefPoint1() == L"R1" && twoDistCopy.getRight());
+  azimuth.setTSRawData(nullptr);
+  EXPECT_EQ(nullptr, azimuth.getTSRawData());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 
+#include "ObjectsTestHelpers.h"
 #include "ieObjects/detail/AlignmentPartsLog.h"
 #include "support/LogCapture.h"
 
@@ -16,15 +17,7 @@ using namespace vyn::ie;
 constexpr const wchar_t* kSource = detail::kAlignmentPartsLogSource;
 constexpr double kPi = std::numbers::pi;
 
-// A line that counts its deletions.
-class CountedLine : public DexLine2D {
- public:
-  explicit CountedLine(int& deletions) : deletions_(deletions) {}
-  ~CountedLine() override { ++deletions_; }
-
- private:
-  int& deletions_;
-};
+using CountedLine = objects_test::Counted<DexLine2D>;
 
 void expectAt(double northing, double easting, const DexPosition2D& position) {
   EXPECT_NEAR(northing, position.x, 1e-9);
@@ -108,22 +101,16 @@ TEST(DexHorizontalAlignment, OwnsItsElementsInOrderUntilOneIsRemoved) {
   {
     DexHorizontalAlignment alignment;
     auto* const last = new DexSpiral();
-    EXPECT_TRUE(alignment.addSegment(new CountedLine(deletions)));
-    EXPECT_TRUE(alignment.insertSegmentAt(1, last));
-    EXPECT_TRUE(alignment.insertSegmentAt(1, middle));
-    EXPECT_FALSE(alignment.addSegment(nullptr));
-    EXPECT_FALSE(alignment.insertSegmentAt(0, nullptr));
-    EXPECT_FALSE(alignment.insertSegmentAt(4, middle));
-    EXPECT_EQ(last, alignment.getSegmentAt(2));
-    EXPECT_EQ(nullptr, alignment.getSegmentAt(3));
+    EXPECT_TRUE(alignment.addSegment(new CountedLine(deletions)) && alignment.insertSegmentAt(1, last) &&
+                alignment.insertSegmentAt(1, middle));
+    EXPECT_FALSE(alignment.addSegment(nullptr) || alignment.insertSegmentAt(0, nullptr) ||
+                 alignment.insertSegmentAt(4, middle));
+    EXPECT_TRUE(alignment.getSegmentAt(2) == last && alignment.getSegmentAt(3) == nullptr);
 
     const DexHorizontalAlignment copy(alignment);
     ASSERT_EQ(3, copy.getNumberOfSegments());
-    EXPECT_NE(last, copy.getSegmentAt(2));
-    EXPECT_EQ(ALIGNMENT_OBJ_SPIRAL, copy.getSegmentAt(2)->getType());
-
-    EXPECT_FALSE(alignment.removeSegmentAt(3));
-    EXPECT_TRUE(alignment.removeSegmentAt(1));
+    EXPECT_TRUE(copy.getSegmentAt(2) != last && copy.getSegmentAt(2)->getType() == ALIGNMENT_OBJ_SPIRAL);
+    EXPECT_TRUE(!alignment.removeSegmentAt(3) && alignment.removeSegmentAt(1));
     EXPECT_EQ(last, alignment.getSegmentAt(1));
   }
   EXPECT_EQ(1, deletions);  // the first line (the copies are plain lines), not the removed one
@@ -151,8 +138,8 @@ TEST(DexCurve, FactoryOnQuarterCirclesTurningRightAndLeft) {
     expectAt(1000.0, c.easting, curve->getPosition(DexCurve::CENTER_POINT));
     expectAt(1100.0, c.easting, curve->getPosition(DexCurve::END_POINT));
     expectAt(1100.0, 2000.0, curve->getPosition(DexCurve::PI_POINT));
-    EXPECT_EQ(100.0, curve->getData(DexCurve::RADIUS));
-    EXPECT_EQ(c.signedRadius > 0.0, curve->isTurnClockwised());
+    EXPECT_TRUE(curve->getData(DexCurve::RADIUS) == 100.0 &&
+                curve->isTurnClockwised() == (c.signedRadius > 0.0));
     EXPECT_NEAR(c.endAzimuth, curve->getData(DexCurve::END_AZIMUTH), 1e-12);
     EXPECT_NEAR(c.endAzimuth, curve->getData(DexCurve::DEFLECTION), 1e-12);  // 270, not -90
     EXPECT_EQ(2.0, curve->getData(DexCurve::CALLER_VALUE_B));
@@ -174,20 +161,18 @@ TEST(DexSpiral, FactoryOnSpiralsTurningRightAndLeftIntoAndOutOfCurves) {
       {Data(Data::CLOTHOID, 100.0, 0.0, -400.0), DexSpiral::CLOTHOID, false, 0.0, 400.0, 200.0},
       {Data(Data::CUBIC_PARABOLA, 100.0, -400.0, 0.0), DexSpiral::CUBIC_PARABOLA, false, 400.0, 0.0, 200.0},
       {Data(Data::CLOTHOID, 100.0, 800.0, 400.0), DexSpiral::CLOTHOID, true, 800.0, 400.0,
-       std::sqrt(80000.0)},
-  };
+       std::sqrt(80000.0)}};
   for (const auto& c : cases) {
     const CCurveSpiral spiral(c.data, 500.0, 600.0, CMathAngle(30.0));
     const std::unique_ptr<DexSpiral> element(DexSpiral::createSegment(spiral, 3.0, 4.0));
-    EXPECT_EQ(c.type, element->getSpiralType());
-    EXPECT_EQ(c.clockwise, element->isTurnClockwised());
-    EXPECT_EQ(c.startRadius, element->getData(DexSpiral::START_RADIUS));
-    EXPECT_EQ(c.endRadius, element->getData(DexSpiral::END_RADIUS));
+    EXPECT_TRUE(element->getSpiralType() == c.type && element->isTurnClockwised() == c.clockwise);
+    EXPECT_TRUE(element->getData(DexSpiral::START_RADIUS) == c.startRadius &&
+                element->getData(DexSpiral::END_RADIUS) == c.endRadius);
     EXPECT_NEAR(c.constant, element->getData(DexSpiral::SPIRAL_CONSTANT), 1e-9);
     expectAt(spiral.getFinalNorthing(), spiral.getFinalEasting(), element->getPosition(DexSpiral::END_POINT));
     EXPECT_TRUE(element->getPosition(DexSpiral::PI_POINT).isDefined());
-    EXPECT_EQ(spiral.getFinalAzimut().getDeg(), element->getData(DexSpiral::END_AZIMUTH));
-    EXPECT_EQ(30.0, element->getData(DexSpiral::START_AZIMUTH));
+    EXPECT_TRUE(element->getData(DexSpiral::END_AZIMUTH) == spiral.getFinalAzimut().getDeg() &&
+                element->getData(DexSpiral::START_AZIMUTH) == 30.0);
   }
   const dex_test::LogCapture log;
   const Data unknown(static_cast<Data::ESpiralMathType>(5), 10.0, 0.0, 50.0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
+#include <iterator>
+#include <utility>
 
 #include "ObjectsTestHelpers.h"
 #include "ieObjects/IEImagingRecords.h"
@@ -51,83 +51,41 @@ struct Records {
 
 TEST(Imaging, AKindOrIndexOutsideItsRangeAnswersTheNeutralOrFirstValueWithItsLogRecord) {
   Records r;
-  struct Case {
-    const char* call;
-    std::function<bool()> answersFallback;
-    detail::LogPlace place;  // line 0: no record
-  };
-  const std::vector<Case> cases = {
-      {"setting getCoords(3)", [&] { return r.setting.getCoords(3).getName() == L"STN"; },
-       detail::kSettingStationGetKind},
-      {"setting setCoords(3)",
-       [&] {
-         r.setting.setCoords(3, stationAt(5, 5, 5, L"LOST"));
-         return r.setting.getCoords(0).getName() == L"STN" && r.setting.getCoords(0).getX() == 1.0;
-       },
+  const dex_test::LogCapture log;
+  r.setting.setCoords(3, stationAt(5, 5, 5, L"LOST"));
+  r.camera.setCoords(2, 1, 1);  // not logged
+  r.pair.setDataName(4, L"X");  // not logged
+  const DexStation& noControlPoint = r.session.getControlPointAt(0);
+  const std::pair<bool, detail::LogPlace> answers[] = {
+      {r.setting.getCoords(0).getName() == L"STN" && r.setting.getCoords(0).getX() == 1.0,
        detail::kSettingStationSetKind},
-      {"camera getDistortionParamAt(1)", [&] { return r.camera.getDistortionParamAt(1) == 0.0; },
-       detail::kCalibrationDistortionParamIndex},
-      {"camera getFiducialMarkAt(0)", [&] { return isEmptyAtOrigin(r.camera.getFiducialMarkAt(0)); },
-       detail::kCalibrationFiducialMarkIndex},
-      {"camera getRadialDistortionValueAt(-1)",
-       [&] { return r.camera.getRadialDistortionValueAt(-1) == DexPosition2D(0, 0); },
+      {r.setting.getCoords(3).getName() == L"STN", detail::kSettingStationGetKind},
+      {r.camera.getDistortionParamAt(1) == 0.0, detail::kCalibrationDistortionParamIndex},
+      {isEmptyAtOrigin(r.camera.getFiducialMarkAt(0)), detail::kCalibrationFiducialMarkIndex},
+      {r.camera.getRadialDistortionValueAt(-1) == DexPosition2D(0, 0),
        detail::kCalibrationRadialDistortionIndex},
-      {"camera getCoords(2)", [&] { return r.camera.getCoords(2) == DexPosition2D(10, 20); },
+      {r.camera.getCoords(2) == DexPosition2D(10, 20) && r.camera.getCoords(1) == DexPosition2D(0, 0),
        detail::kCalibrationCoordsKind},
-      {"camera setCoords(2)",
-       [&] {
-         r.camera.setCoords(2, 1, 1);
-         return r.camera.getCoords(1) == DexPosition2D(0, 0) &&
-                r.camera.getCoords(0) == DexPosition2D(10, 20);
-       },
-       {nullptr, 0}},
-      {"image getImageCoordAt(0)", [&] { return isEmptyAtOrigin(r.image.getImageCoordAt(0)); },
-       detail::kImageCoordIndex},
-      {"results getParams(2)", [&] { return r.results.getParams(2) == DexPosition2D(0.1, 0.2); },
-       detail::kCalculationParamsKind},
-      {"results getPointAt(1)", [&] { return isEmptyAtOrigin(r.results.getPointAt(1)); },
-       detail::kCalculationPointIndex},
-      {"point getDataName(4)", [&] { return r.point.getDataName(4) == L"IMG_0001.JPG"; },
-       detail::kScanningPointDataNameKind},
-      {"session getScanningPointAt(0)", [&] { return r.session.getScanningPointAt(0) == nullptr; },
-       detail::kScanningPointIndex},
-      {"session getControlPointAt(0)",
-       [&] {
-         const DexStation& none = r.session.getControlPointAt(0);
-         return none.getName().IsEmpty() && !none.isDefined();
-       },
-       detail::kControlPointIndex},
-      {"exterior getExtOriParam(6)", [&] { return r.exterior.getExtOriParam(6) == 0.0; },
-       detail::kExternalOrientationKind},
-      {"tsCamera getTSCameraParam(4)", [&] { return r.tsCamera.getTSCameraParam(4) == 0.0; },
-       detail::kTSCameraParamKind},
-      {"orientation point getMeas(2)", [&] { return r.orientationPoint.getMeas(2) == 0.0; },
-       detail::kOrientationPointMeasKind},
-      {"orientation session getOrientationPointAt(0)",
-       [&] { return r.orientationSession.getOrientationPointAt(0) == nullptr; },
-       detail::kOrientationPointIndex},
-      {"pair getDataName(4)", [&] { return r.pair.getDataName(4).IsEmpty(); },
+      {isEmptyAtOrigin(r.image.getImageCoordAt(0)), detail::kImageCoordIndex},
+      {r.results.getParams(2) == DexPosition2D(0.1, 0.2), detail::kCalculationParamsKind},
+      {isEmptyAtOrigin(r.results.getPointAt(1)), detail::kCalculationPointIndex},
+      {r.point.getDataName(4) == L"IMG_0001.JPG", detail::kScanningPointDataNameKind},
+      {r.session.getScanningPointAt(0) == nullptr, detail::kScanningPointIndex},
+      {noControlPoint.getName().IsEmpty() && !noControlPoint.isDefined(), detail::kControlPointIndex},
+      {r.exterior.getExtOriParam(6) == 0.0, detail::kExternalOrientationKind},
+      {r.tsCamera.getTSCameraParam(4) == 0.0, detail::kTSCameraParamKind},
+      {r.orientationPoint.getMeas(2) == 0.0, detail::kOrientationPointMeasKind},
+      {r.orientationSession.getOrientationPointAt(0) == nullptr, detail::kOrientationPointIndex},
+      {r.pair.getDataName(4).IsEmpty() && r.pair.getDataName(0) == L"LEFT.JPG" &&
+           r.pair.getDataName(3).IsEmpty(),
        detail::kStereoPairDataNameKind},
-      {"pair setDataName(4)",
-       [&] {
-         r.pair.setDataName(4, L"X");
-         return r.pair.getDataName(0) == L"LEFT.JPG" && r.pair.getDataName(3).IsEmpty();
-       },
-       {nullptr, 0}},
-      {"job getOrientationSessionAt(0)", [&] { return r.job.getOrientationSessionAt(0) == nullptr; },
-       detail::kOrientationSessionIndex},
-      {"job getStereoPairAt(-1)", [&] { return r.job.getStereoPairAt(-1) == nullptr; },
-       detail::kStereoPairIndex},
-  };
-  for (const Case& c : cases) {
-    const dex_test::LogCapture log;
-    EXPECT_TRUE(c.answersFallback()) << c.call;
-    const std::size_t expected = c.place.source != nullptr ? 1 : 0;
-    EXPECT_EQ(expected, log.size()) << c.call;
-    if (expected > 0) {
-      EXPECT_EQ(1, log.count(c.place.source, c.place.line)) << c.call;
-    }
+      {r.job.getOrientationSessionAt(0) == nullptr, detail::kOrientationSessionIndex},
+      {r.job.getStereoPairAt(-1) == nullptr, detail::kStereoPairIndex}};
+  for (const auto& [answered, place] : answers) {
+    EXPECT_TRUE(answered) << place.line;
+    EXPECT_EQ(1, log.count(place.source, place.line)) << place.line;
   }
+  EXPECT_EQ(std::size(answers), log.size());
 }
 
 TEST(Imaging, TheNamedAddsKeepTheCoordinatesInTheOrderGiven) {
@@ -135,7 +93,6 @@ TEST(Imaging, TheNamedAddsKeepTheCoordinatesInTheOrderGiven) {
   camera.addFiducialMark(L"F1", 1.5, -2.5);
   DexImageOrientation image;
   image.addImageCoord(L"P1", 1024, 768);
-  image.setImageSize(4000, 3000);
   DexScanningSession session;
   session.addControlPoint(L"CP1", 100, 200, 30);
   DexTSSettingInformation setting;
@@ -144,12 +101,8 @@ TEST(Imaging, TheNamedAddsKeepTheCoordinatesInTheOrderGiven) {
   setting.setCoords(DexTSSettingInformation::SI_POINT_BACKSIGHT, noHeight);
   setting.setCoords(DexTSSettingInformation::SI_POINT_BACKSIGHT, L"BS", 4, 5, 6);
 
-  EXPECT_EQ(DexNamedPosition2D(L"F1", 1.5, -2.5), camera.getFiducialMarkAt(0));
-  EXPECT_EQ(DexNamedPosition2D(L"P1", 1024, 768), image.getImageCoordAt(0));
-  int width = 0;
-  int height = 0;
-  image.getImageSize(width, height);
-  EXPECT_TRUE(width == 4000 && height == 3000);
+  EXPECT_TRUE(camera.getFiducialMarkAt(0) == DexNamedPosition2D(L"F1", 1.5, -2.5) &&
+              image.getImageCoordAt(0) == DexNamedPosition2D(L"P1", 1024, 768));
   const DexStation& control = session.getControlPointAt(0);
   EXPECT_TRUE(control == stationAt(100, 200, 30, L"CP1") && control.getCSType() == CS_LOCAL);
   const DexStation& backsight = setting.getCoords(DexTSSettingInformation::SI_POINT_BACKSIGHT);

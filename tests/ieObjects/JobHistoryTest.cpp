@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "ieObjects/IECodesDataInterface.h"
 #include "ieObjects/IEData.h"
@@ -87,8 +88,7 @@ TEST(JobHistory, FilesOfEveryShapeGiveTheirResultAndKeepWhatWasReadWell) {
       {"stakeout after one", job(kJobInfo + kUnits + kSetUp + kStake), DEX_RESULT_OK, 5, 1, 1, 1},
       {"stakeout without points",
        job(kJobInfo + kUnits + kSetUp + table("StakeoutAdded", "<StakeType>Line</StakeType>")), DEX_RESULT_OK,
-       5, 0, 1, 1},
-  };
+       5, 0, 1, 1}};
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);
     Read read;
@@ -109,15 +109,12 @@ TEST(JobHistory, SettingsMakeANewRecordOnlyWhenTheyChangeAndKeepWhatTheyDoNotNam
   ASSERT_EQ(DEX_RESULT_OK, read.result);
   ASSERT_EQ(2, read.history.getNumberOfCommonJHRecords());
   const DexCommonJobHistoryRecord& second = *read.history.getCommonJHRecordAt(1);
-  EXPECT_EQ(String(L"J"), second.getJobName());
-  EXPECT_EQ(String(L"A"), second.getSurveyorName());
-  EXPECT_DOUBLE_EQ(20.5, second.getTemperature());
-  EXPECT_DOUBLE_EQ(1.6, second.getInstrHeight());
+  EXPECT_TRUE(second.getJobName() == L"J" && second.getSurveyorName() == L"A");
+  EXPECT_TRUE(second.getTemperature() == 20.5 && second.getInstrHeight() == 1.6);
   ASSERT_EQ(1, read.history.getNumberOfUnitsJHRecords());
   const DexJobHistoryUnits& units = *read.history.getUnitsJHRecordAt(0);
-  EXPECT_EQ(USFEET, units.getDistanceUnits());
-  EXPECT_EQ(DDDMMSSS, units.getAngleUnits());
-  EXPECT_EQ(MMHG, units.getPressureUnits());
+  EXPECT_TRUE(units.getDistanceUnits() == USFEET && units.getAngleUnits() == DDDMMSSS &&
+              units.getPressureUnits() == MMHG);
 }
 
 TEST(JobHistory, BadValuesReadAsZeroOrLeaveTheirFieldAlone) {
@@ -129,9 +126,8 @@ TEST(JobHistory, BadValuesReadAsZeroOrLeaveTheirFieldAlone) {
   ASSERT_EQ(DEX_RESULT_OK, read.result);
   const auto* shot = dynamic_cast<const DexTSRawFS*>(read.history.getJHElementAt(0));
   ASSERT_NE(nullptr, shot);
-  EXPECT_EQ(DexTSRawFS::MEAS_HA_VA_OFFSET, shot->getMeasType());
-  EXPECT_EQ(0, shot->getTime().GetTime());
-  EXPECT_EQ(0.0, shot->getTargetHeight());
+  EXPECT_TRUE(shot->getMeasType() == DexTSRawFS::MEAS_HA_VA_OFFSET && shot->getTime().GetTime() == 0 &&
+              shot->getTargetHeight() == 0.0);
   ASSERT_NE(nullptr, shot->getTSRawData());
   EXPECT_EQ(DexTSRawData::CONTENTS_HVS, shot->getTSRawData()->getContentsType());
   for (int place = 0; place < 3; ++place)
@@ -141,30 +137,26 @@ TEST(JobHistory, BadValuesReadAsZeroOrLeaveTheirFieldAlone) {
 
 TEST(JobHistory, WordsOfTheFileReadAsTheirNumbers) {
   const dex_test::LogCapture log;
-  struct WordCase {
-    int (*read)(const String&);
-    const wchar_t* word;
-    int expected;
-  };
+  const auto measType = [](const String& word) { return DexJobHistory::convertMeasType(word); };
+  const auto shotType = [](const String& word) { return DexJobHistory::convertShotType(word); };
   const auto used = [](const String& word) { return detail::usedDataFromWord(word); };
   const auto dimension = [](const String& word) { return detail::dimensionFromWord(word); };
   const auto role = [](const String& word) { return detail::stakeRoleFromWord(word); };
-  const WordCase cases[] = {
-      {&DexJobHistory::convertMeasType, L"ERawMeasShotTsForeSight", 0},
-      {&DexJobHistory::convertMeasType, L"ERawMeasShotTsPlaneAndCornerOffset", 8},
-      {&DexJobHistory::convertMeasType, L"erawmeasshottssideshot", -1},
-      {&DexJobHistory::convertShotType, L"e_BRGAZ", 5},
-      {&DexJobHistory::convertShotType, L"e_HV", 2},
-      {&DexJobHistory::convertShotType, L"", -1},
+  const std::tuple<int (*)(const String&), const wchar_t*, int> cases[] = {
+      {measType, L"ERawMeasShotTsForeSight", 0},
+      {measType, L"ERawMeasShotTsPlaneAndCornerOffset", 8},
+      {measType, L"erawmeasshottssideshot", -1},
+      {shotType, L"e_BRGAZ", 5},
+      {shotType, L"e_HV", 2},
+      {shotType, L"", -1},
       {used, L"-VSD", 6},
       {used, L"----", 7},
       {dimension, L"1D", 3},
       {dimension, L"4D", 0},
       {role, L"End", 2},
-      {role, L"Ptl", -1},
-  };
-  for (const WordCase& c : cases)
-    EXPECT_EQ(c.expected, c.read(c.word)) << c.word;
+      {role, L"Ptl", -1}};
+  for (const auto& [read, word, expected] : cases)
+    EXPECT_EQ(expected, read(word)) << word;
   EXPECT_EQ(0u, log.size());
   EXPECT_EQ(7, detail::usedDataFromWord(L"HVS-"));
   EXPECT_EQ(1, log.count(L"ieObjects\\IEJobHistory", 540));
@@ -190,20 +182,17 @@ TEST(JobHistory, ResectionOccupiesItsStationAndReadsShotsAndResults) {
   ASSERT_EQ(DEX_RESULT_OK, read.result);
   const auto* station = dynamic_cast<const DexTSRawStn*>(read.history.getJHElementAt(0));
   ASSERT_NE(nullptr, station);
-  EXPECT_EQ(JH_DATA_OCCUPATION, station->getJHDataType());
-  EXPECT_EQ(String(L"STN"), station->getName());
-  EXPECT_EQ(read.history.getOccupationJHRecordAt(0), station->getJHOccupation());
+  EXPECT_TRUE(station->getJHDataType() == JH_DATA_OCCUPATION && station->getName() == L"STN" &&
+              station->getJHOccupation() == read.history.getOccupationJHRecordAt(0));
   ASSERT_EQ(2, station->getNumberOfTSRawResections());
   const DexTSRawResShot& shot = *station->getTSRawResectionAt(0)->getTSResShotAt(0);
   EXPECT_EQ(DexTSRawResShot::USED_HSD, shot.getUsedData());
-  EXPECT_DOUBLE_EQ(10.5, shot.getTSRawData()->getTSRawData(0));
-  EXPECT_DOUBLE_EQ(0.001, shot.getTSRawDataResidials()->getTSRawData(0));
-  EXPECT_DOUBLE_EQ(5.0, shot.getCoords()->x);
+  EXPECT_TRUE(shot.getTSRawData()->getTSRawData(0) == 10.5 && shot.getCoords()->x == 5.0 &&
+              shot.getTSRawDataResidials()->getTSRawData(0) == 0.001);
   EXPECT_EQ(DexTSRawResShot::USED_NONE, station->getTSRawResectionAt(1)->getTSResShotAt(0)->getUsedData());
   EXPECT_EQ(1, log.count(L"ieObjects\\IEJobHistory", 540));
   const DexAdditionalResectionData& results = *station->getAdditionalResectionData();
-  EXPECT_EQ(3, results.dimension);
-  EXPECT_DOUBLE_EQ(0.002, results.sigmas.x);
+  EXPECT_TRUE(results.dimension == 3 && results.sigmas.x == 0.002);
   EXPECT_DOUBLE_EQ(1.0, results.gg);  // not given: left at its default
 }
 
@@ -217,9 +206,9 @@ TEST(JobHistory, CodesOfAPointAreFiledInTheCodeLibraryOnce) {
   EXPECT_EQ(1, library.getSize());
   const auto* shot = dynamic_cast<const DexTSRawFS*>(read.history.getJHElementAt(1));
   ASSERT_EQ(2, shot->getNumberOfCodes());  // two blocks, each read once
-  EXPECT_EQ(String(L"1.2"), shot->getCodeAttrValue(L"TREE", L"Girth"));
-  EXPECT_EQ(String(L"2"), shot->getCode(0)->getCodeStringAt(0));
-  EXPECT_EQ(String(L"BEG_LINE"), shot->getCode(0)->getControlCode(0));
+  EXPECT_TRUE(shot->getCodeAttrValue(L"TREE", L"Girth") == L"1.2" &&
+              shot->getCode(0)->getCodeStringAt(0) == L"2" &&
+              shot->getCode(0)->getControlCode(0) == L"BEG_LINE");
 }
 
 TEST(JobHistory, CopiesOwnTheirRecordsAndAStopEndsTheTablesAsTheFileWould) {
@@ -229,9 +218,9 @@ TEST(JobHistory, CopiesOwnTheirRecordsAndAStopEndsTheTablesAsTheFileWould) {
   read.reset();
   ASSERT_EQ(1, copy.getNumberOfJHElements());
   const DexJobHistoryInterface& element = *copy.getJHElementAt(0);
-  EXPECT_EQ(JH_DATA_SURVEYED_POINT, element.getJHDataType());
-  EXPECT_EQ(String(L"CP1"), element.getJHOccupation()->getName());
-  EXPECT_EQ(String(L"J"), element.getCommonJHRecord()->getJobName());
+  EXPECT_TRUE(element.getJHDataType() == JH_DATA_SURVEYED_POINT &&
+              element.getJHOccupation()->getName() == L"CP1" &&
+              element.getCommonJHRecord()->getJobName() == L"J");
 
   DexData::stopProcess_ = true;
   Read stopped;

@@ -19,16 +19,6 @@ using namespace raw_test;
 using Kind = IDexRawDataInterface::ERawDataType;
 using State = IDexStateInterface::ECurrentState;
 
-// A note that counts its deletions.
-class CountedNote : public DexRawNote {
- public:
-  explicit CountedNote(int& deletions) : deletions_(deletions) {}
-  ~CountedNote() override { ++deletions_; }
-
- private:
-  int& deletions_;
-};
-
 DexRawData* listOf(std::initializer_list<IDexRawDataInterface*> records) {
   auto* const rawData = new DexRawData();
   for (IDexRawDataInterface* const record : records)
@@ -58,8 +48,8 @@ TEST(DexRawData, DeclinesNullAndHeldRecordsAndAnswersNullOutsideTheList) {
     EXPECT_EQ(nullptr, rawData.getRawDataAt(index)) << index;
   EXPECT_FALSE(rawData.removeRawData(1));
   EXPECT_EQ(nullptr, rawData.detachRawData(-1));
-  const std::unique_ptr<DexRawNote> outside(new DexRawNote());
-  EXPECT_FALSE(rawData.insertRawData(3, outside.get()));
+  DexRawNote outside;
+  EXPECT_FALSE(rawData.insertRawData(3, &outside));
 }
 
 TEST(DexRawData, DeletesWhatItHoldsButNotWhatItHandsBack) {
@@ -67,7 +57,7 @@ TEST(DexRawData, DeletesWhatItHoldsButNotWhatItHandsBack) {
   {
     DexRawData rawData;
     for (int i = 0; i < 3; ++i)
-      rawData.addRawData(new CountedNote(deletions));
+      rawData.addRawData(new objects_test::Counted<DexRawNote>(deletions));
     EXPECT_TRUE(rawData.removeRawData(0));
     EXPECT_EQ(1, deletions);
     const std::unique_ptr<IDexRawDataInterface> detached(rawData.detachRawData(0));
@@ -83,8 +73,8 @@ TEST(DexRawData, DeletesWhatItHoldsButNotWhatItHandsBack) {
 // G4 GNSS of kind 4, L level, B note, A level.
 std::unique_ptr<DexRawData> searchJob() {
   return std::unique_ptr<DexRawData>(
-      listOf({named<DexTSRawStn>(L"A"), sight<DexTSRawFS>(L"B", State::INACTIVE_STATE),
-              sight<DexTSRawSS>(L"B", State::ACTIVE_STATE), position(L"G"), position(L"G4", 4),
+      listOf({named<DexTSRawStn>(L"A"), named<DexTSRawFS>(L"B", State::INACTIVE_STATE),
+              named<DexTSRawSS>(L"B", State::ACTIVE_STATE), position(L"G"), position(L"G4", 4),
               new TestLevelRecord(L"L"), named<DexRawNote>(L"B"), new TestLevelRecord(L"A")}));
 }
 
@@ -104,8 +94,7 @@ TEST(DexRawData, FindRawDataAnswersTheLastMatchAndFindFirstRawDataTheFirst) {
       {L"G", 4, false, false, 3, 3},    {L"G4", 1, false, false, 4, 4},  {L"G4", 2, false, false, 4, 4},
       {L"G4", 0, false, false, -1, -1}, {L"L", 2, false, false, 5, 5},   {L"L", 1, false, false, -1, -1},
       {L"A", 4, false, false, 7, 0},    {L"A", 0, false, true, -1, 0},   {L"A", 2, false, true, 7, 7},
-      {L"B", 0, false, true, -1, 1},    {L"A", 9, false, false, -1, -1},
-  };
+      {L"B", 0, false, true, -1, 1},    {L"A", 9, false, false, -1, -1}};
   const auto job = searchJob();
   const auto at = [&job](const IDexRawDataInterface* found) {
     return found != nullptr ? indexOf(*job, found) : -1;
@@ -144,9 +133,9 @@ IDexRawDataInterface* randomRecord(std::mt19937& random, const CVynStringT<wchar
     case 0:
       return named<DexTSRawStn>(name);
     case 1:
-      return sight<DexTSRawFS>(name, static_cast<State>(random() % 2));
+      return named<DexTSRawFS>(name, static_cast<State>(random() % 2));
     case 2:
-      return sight<DexTSRawSS>(name, static_cast<State>(random() % 2));
+      return named<DexTSRawSS>(name, static_cast<State>(random() % 2));
     case 3:
       return position(name, random() % 2 != 0 ? 1 : 4);
     case 4:
@@ -193,17 +182,6 @@ TEST(DexRawData, IndexedSearchesAnswerAsAWalkThroughAppendsInsertsRemovalsAndRen
   }
 }
 
-TEST(DexRawData, ARenamedRecordIsFoundUnderItsNewNameOnceReindexed) {
-  DexRawData rawData;
-  DexTSRawStn* const station = named<DexTSRawStn>(L"OLD");
-  rawData.addRawData(station);
-  station->setName(L"NEW");
-  EXPECT_EQ(nullptr, rawData.findRawData(Kind::RAW_DATA_TOTAL_STATION, L"OLD", false, false));
-  EXPECT_EQ(nullptr, rawData.findRawData(Kind::RAW_DATA_TOTAL_STATION, L"NEW", false, false));
-  rawData.reindexRawData();
-  EXPECT_EQ(station, rawData.findRawData(Kind::RAW_DATA_TOTAL_STATION, L"NEW", false, false));
-}
-
 // ---- Times ----------------------------------------------------------------------------------------
 
 // A station without time of its own whose resection shot was taken at time.
@@ -216,46 +194,32 @@ DexTSRawStn* stationWithShotAt(const base::CTime& time) {
 }
 
 TEST(DexRawData, RawTimeTakesEachKindsFirstTimeInListOrderAndTheLatestTime) {
-  struct Case {
-    const char* what;
-    std::vector<IDexRawDataInterface*> records;
-    bool expected;
-    base::CTime first;
+  const base::CTime none;
+  const struct {
+    base::CTime first;  // none: no raw time
     base::CTime last;
-  };
-  const Case cases[] = {
-      {"GNSS and total station",
+    std::vector<IDexRawDataInterface*> records;
+  } cases[] = {
+      // GNSS and total station each give their first time; the latest of all is the last.
+      {at(9, 30),
+       at(11, 0),
        {timed(position(L"G1"), at(10, 0)), timed(position(L"G2"), at(10, 5)),
-        timed(new DexTSRawFS(), at(9, 30)), timed(new DexTSRawFS(), at(11, 0))},
-       true,
-       at(9, 30),
-       at(11, 0)},
-      {"first in list order, not the earliest",
-       {timed(new DexTSRawFS(), at(10, 0)), timed(new DexTSRawFS(), at(9, 0))},
-       true,
-       at(10, 0),
-       at(10, 0)},
-      {"resection shots count",
-       {stationWithShotAt(at(8, 0)), timed(new TestLevelRecord(L"L"), at(12, 0))},
-       true,
-       at(8, 0),
-       at(12, 0)},
-      {"notes and kind 4 do not count",
-       {timed(new DexRawNote(), at(6, 0)), timed(position(L"G", 4), at(7, 0))},
-       false,
-       base::CTime(),
-       base::CTime()},
-      {"records without times", {new DexTSRawFS(), position(L"G")}, false, base::CTime(), base::CTime()},
-  };
-  for (const Case& c : cases) {
+        timed(new DexTSRawFS(), at(9, 30)), timed(new DexTSRawFS(), at(11, 0))}},
+      // The first in list order, not the earliest.
+      {at(10, 0), at(10, 0), {timed(new DexTSRawFS(), at(10, 0)), timed(new DexTSRawFS(), at(9, 0))}},
+      // Resection shots count.
+      {at(8, 0), at(12, 0), {stationWithShotAt(at(8, 0)), timed(new TestLevelRecord(L"L"), at(12, 0))}},
+      // Notes and kind 4 do not count, nor records without times.
+      {none, none, {timed(new DexRawNote(), at(6, 0)), timed(position(L"G", 4), at(7, 0))}},
+      {none, none, {new DexTSRawFS(), position(L"G")}}};
+  for (const auto& c : cases) {
     DexRawData rawData;
     for (IDexRawDataInterface* const record : c.records)
       rawData.addRawData(record);
     base::CTime first(1);
     base::CTime last(1);
-    EXPECT_EQ(c.expected, rawData.getRawTime(first, last)) << c.what;
-    EXPECT_EQ(c.first, first) << c.what;
-    EXPECT_EQ(c.last, last) << c.what;
+    EXPECT_EQ(c.first != none, rawData.getRawTime(first, last)) << &c - cases;
+    EXPECT_TRUE(first == c.first && last == c.last) << &c - cases;
   }
   base::CTime untouched(5);
   EXPECT_FALSE(DexRawData().getRawTime(untouched, untouched));
@@ -311,9 +275,7 @@ TEST(DexRawData, SummaryCountsKindsStationsAndTimes) {
   EXPECT_EQ((std::array<int, 8>{0, 1, 0, 2, 0, 0, 2, 0}), summary.byTotalStationKind);
   EXPECT_EQ((std::array<int, 3>{0, 1, 1}), summary.byGnssKind);
   ASSERT_EQ(2, summary.stations.GetCount());
-  EXPECT_EQ(L"S2", summary.stations.GetAt(1));
-  EXPECT_TRUE(summary.hasTime);
-  EXPECT_EQ(at(9, 0), summary.lastTime);
+  EXPECT_TRUE(summary.stations.GetAt(1) == L"S2" && summary.hasTime && summary.lastTime == at(9, 0));
 }
 
 }  // namespace

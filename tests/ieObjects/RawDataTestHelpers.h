@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "ObjectsTestHelpers.h"
 #include "hostlibs/VynString.h"
 #include "hostlibs/VynTime.h"
 #include "ieObjects/IEDLRawData.h"
@@ -12,6 +13,8 @@
 
 // Raw records for the tests of the raw data and of the dataset's walks over it.
 namespace raw_test {
+
+using objects_test::named;
 
 // A total-station record of any kind, name and name source: the common base on its own.
 class TestTSRecord : public vyn::ie::IDexTSRawDataInterface {
@@ -42,22 +45,6 @@ class TestLevelRecord : public vyn::ie::DexDLRawDataSight {
 
   explicit TestLevelRecord(const wchar_t* name) { setName(name); }
 };
-
-// A new record of class T (default-constructed) named name.
-template <class T>
-T* named(const wchar_t* name) {
-  auto* const record = new T();
-  record->setName(name);
-  return record;
-}
-
-// A sight of class T named name in the given state.
-template <class T>
-T* sight(const wchar_t* name, vyn::ie::IDexStateInterface::ECurrentState state) {
-  T* const record = named<T>(name);
-  record->setStateType(state);
-  return record;
-}
 
 // A GNSS position named name of raw kind kind.
 inline vyn::ie::DexGpsPosition* position(const wchar_t* name, int kind = 1) {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ObjectsTestHelpers.h"
@@ -29,29 +30,23 @@ TEST(DexStakeoutReport, AnIndexOutsideAListAnswersANeutralValueWithItsLogRecord)
   DexStakeoutReport report(DexStakeoutReport::STAKEOUT_REPORT_DEFAULT);
   report.addHeaderField(L"Point");
   report.addRecord(new DexStakeoutReportRecord(record));
-  struct Case {
-    const char* call;
-    std::function<bool()> answersNeutral;
-    detail::LogPlace place;
-  };
-  const std::vector<Case> cases = {
-      {"getFieldAt(5)", [&] { return record.getFieldAt(5).IsEmpty(); }, detail::kStakeoutFieldValueIndex},
-      {"getFieldAt(-1)", [&] { return record.getFieldAt(-1).IsEmpty(); }, detail::kStakeoutFieldValueIndex},
-      {"getFieldType(2)", [&] { return record.getFieldType(2) == 0; }, detail::kStakeoutFieldTypeIndex},
-      {"getRecordAt(1)", [&] { return report.getRecordAt(1) == nullptr; }, detail::kStakeoutRecordIndex},
-      {"getHeaderFieldAt(1)", [&] { return report.getHeaderFieldAt(1).IsEmpty(); },
-       detail::kStakeoutHeaderFieldIndex},
-  };
-  for (const Case& c : cases) {
-    const dex_test::LogCapture log;
-    EXPECT_TRUE(c.answersNeutral()) << c.call;
-    EXPECT_EQ(1, log.count(c.place.source, c.place.line)) << c.call;
-    EXPECT_EQ(1u, log.size()) << c.call;
-  }
   const dex_test::LogCapture log;
   EXPECT_TRUE(record.getFieldAt(1) == L"0.012" && record.getFieldType(1) == 2);
   EXPECT_TRUE(report.getHeaderFieldAt(0) == L"Point" && report.getRecordAt(0)->getFieldAt(0) == L"P1");
   EXPECT_EQ(0u, log.size());
+  // The value index is checked on both sides: two records of its place.
+  const std::pair<bool, detail::LogPlace> answers[] = {
+      {record.getFieldAt(5).IsEmpty() && record.getFieldAt(-1).IsEmpty(), detail::kStakeoutFieldValueIndex},
+      {record.getFieldType(2) == 0, detail::kStakeoutFieldTypeIndex},
+      {report.getRecordAt(1) == nullptr, detail::kStakeoutRecordIndex},
+      {report.getHeaderFieldAt(1).IsEmpty(), detail::kStakeoutHeaderFieldIndex}};
+  for (const auto& [answered, place] : answers) {
+    EXPECT_TRUE(answered) << place.line;
+    EXPECT_EQ(place.line == detail::kStakeoutFieldValueIndex.line ? 2 : 1,
+              log.count(place.source, place.line))
+        << place.line;
+  }
+  EXPECT_EQ(std::size(answers) + 1, log.size());
 }
 
 TEST(DexStakeoutReport, ARecordsDateTimeIsReplacedAndTheReportDeletesItsRecordsOnce) {
@@ -65,8 +60,7 @@ TEST(DexStakeoutReport, ARecordsDateTimeIsReplacedAndTheReportDeletesItsRecordsO
     report.addRecord(new Counted<DexStakeoutReportRecord>(deletions));
     report.addRecord(new Counted<DexStakeoutReportRecord>(deletions));
     report.addRecord(nullptr);
-    EXPECT_EQ(2, report.getNumberOfRecords());
-    EXPECT_EQ(3, report.getReportType());
+    EXPECT_TRUE(report.getNumberOfRecords() == 2 && report.getReportType() == 3);
   }
   EXPECT_EQ(2, deletions);
 }
@@ -74,8 +68,7 @@ TEST(DexStakeoutReport, ARecordsDateTimeIsReplacedAndTheReportDeletesItsRecordsO
 TEST(DexFieldReport, TheDateAndTimeTextsFollowTheReportTime) {
   DexFieldReport report(false);
   report.setReportDateTime(base::CTime(2024, 3, 5, 7, 8, 9));
-  EXPECT_EQ(CVynStringT<wchar_t>(L"2024-03-05"), report.getReportDate());
-  EXPECT_EQ(CVynStringT<wchar_t>(L"07:08:09"), report.getReportTime());
+  EXPECT_TRUE(report.getReportDate() == L"2024-03-05" && report.getReportTime() == L"07:08:09");
 }
 
 TEST(DexFieldReport, SettingAPictureHandsTheCallerThePreviousOne) {

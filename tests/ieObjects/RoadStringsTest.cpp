@@ -47,13 +47,12 @@ TEST(RoadStringSet, ReportsPartsUsedByKindAndNameOfItsPairs) {
 
   DexAlignment alignment;  // an alignment finds the parts its road strings name
   alignment.setAlignmentPart(&set);
-  EXPECT_TRUE(alignment.isAlignPartIncluded(&otherV1, true));
-  EXPECT_FALSE(alignment.isAlignPartIncluded(&otherV1, false));
+  EXPECT_TRUE(alignment.isAlignPartIncluded(&otherV1, true) &&
+              !alignment.isAlignPartIncluded(&otherV1, false));
 
   const DexRoadStringSet copy = set;  // copies duplicate strings and pairs but share the alignments
   const DexRoadStringPair* const pair = copy.getRoadStringAt(0)->getRoadStringPairAt(0);
-  EXPECT_NE(roadString->getRoadStringPairAt(0), pair);
-  EXPECT_EQ(&v1, pair->vertical);
+  EXPECT_TRUE(pair != roadString->getRoadStringPairAt(0) && pair->vertical == &v1);
   EXPECT_EQ(12.5, copy.getRoadStringAt(0)->getStaStart());
 }
 
@@ -63,8 +62,7 @@ TEST(RoadStrings, RefuseNullEntriesWithAnErrorLogRecord) {
   roadString.addRoadStringPair(nullptr);
   DexRoadStringSet set;
   set.addRoadString(nullptr);
-  EXPECT_EQ(0, roadString.getNumberOfRoadStringPairs());
-  EXPECT_EQ(0, set.getNumberOfRoadStrings());
+  EXPECT_TRUE(roadString.getNumberOfRoadStringPairs() == 0 && set.getNumberOfRoadStrings() == 0);
   EXPECT_EQ(1, log.count(detail::kAlignmentPartsLogSource, 831));
   EXPECT_EQ(1, log.count(detail::kAlignmentPartsLogSource, 832));
 }

@@ -45,12 +45,11 @@ DexStaEquationSet* newSet(const std::vector<Eq>& equations, const wchar_t* name 
 TEST(StaEquation, EqualityComparesValuesAndNamesButNotMarks) {
   const DexStaEquation base = equationOf({100.0, {}, 1000.0, L"A"});
   EXPECT_TRUE(base == equationOf({100.0, 0.0, 1000.0, L"A"}));  // a set 0.0 back equals an unset one
-  EXPECT_FALSE(base == equationOf({100.0, {}, 1000.0, L"a"}));
-  EXPECT_FALSE(base == equationOf({100.5, {}, 1000.0, L"A"}));
+  EXPECT_FALSE(base == equationOf({100.0, {}, 1000.0, L"a"}) ||
+               base == equationOf({100.5, {}, 1000.0, L"A"}));
   const DexStaEquation withNaN = equationOf({kNaN, {}, 1000.0});
   EXPECT_FALSE(withNaN == withNaN);
-  EXPECT_FALSE(base.isDataSet(DexStaEquation::STATION_BACK));
-  EXPECT_FALSE(base.isDataSet(3));
+  EXPECT_FALSE(base.isDataSet(DexStaEquation::STATION_BACK) || base.isDataSet(3));
   EXPECT_TRUE(std::unique_ptr<DexStaEquation>(base.clone())->isDataSet(DexStaEquation::STATION_AHEAD));
 }
 
@@ -67,8 +66,7 @@ TEST(StaEquationSet, AddsCopiesOfEquationsWithChainageAndStationAheadOnly) {
   DexStaEquation noChainage;
   noChainage.setData(DexStaEquation::STATION_AHEAD, 10.0);
   EXPECT_FALSE(set.addEquation(&noChainage));
-  EXPECT_EQ(1, set.getNumberOfEquations());
-  EXPECT_EQ(nullptr, set.getEquationAt(1));
+  EXPECT_TRUE(set.getNumberOfEquations() == 1 && set.getEquationAt(1) == nullptr);
 }
 
 // What validate() answers for a set, and the stations back and names it leaves, in chainage order.
@@ -91,8 +89,7 @@ TEST(StaEquationSet, ValidateSortsCompletesAndChecksInPlace) {
       {{{0, {}, 0}, {10, {}, 10, L"2"}, {20, {}, 20}}, true, {}, {L"1", L"2", L"3"}},
       {{{0, {}, 0}, {10, {}, 10}, {20, {}, 20, L"1"}}, true, {}, {L"2", L"3", L"1"}},
       {{{0, {}, 0, L"A"}, {10, {}, 10, L"A"}}, false, {0, 10}, {L"A", L"A"}},
-      {{}, false, {}, {}},
-  };
+      {{}, false, {}, {}}};
   for (const ValidateCase& c : cases) {
     const std::unique_ptr<DexStaEquationSet> set(newSet(c.equations));
     EXPECT_EQ(c.valid, set->validate()) << c.equations.size();
@@ -106,12 +103,10 @@ TEST(StaEquationSet, ValidateSortsCompletesAndChecksInPlace) {
 TEST(StaEquationSet, FindsTheLastEqualEquationAndComparesSetsWhateverTheOrder) {
   const std::unique_ptr<DexStaEquationSet> set(newSet({{0, {}, 10}, {5, {}, 20}}, L"ONE"));
   const DexStaEquation second = equationOf({5, {}, 20});
-  EXPECT_EQ(1, set->findEquation(&second));
-  EXPECT_EQ(-1, set->findEquation(nullptr));
+  EXPECT_TRUE(set->findEquation(&second) == 1 && set->findEquation(nullptr) == -1);
   EXPECT_TRUE(*set == *std::unique_ptr<DexStaEquationSet>(newSet({{5, {}, 20}, {0, {}, 10}}, L"TWO")));
   const std::unique_ptr<DexStaEquationSet> longer(newSet({{5, {}, 20}, {0, {}, 10}, {9, {}, 30}}));
-  EXPECT_FALSE(*set == *longer);
-  EXPECT_FALSE(*longer == *set);
+  EXPECT_FALSE(*set == *longer || *longer == *set);
   EXPECT_FALSE(*set == *std::unique_ptr<DexStaEquationSet>(newSet({{5, {}, 20}, {0, {}, 11}})));
 }
 
@@ -129,8 +124,8 @@ TEST(StaEquationSetDictionary, AcceptsOnlyValidSetsUnlikeThoseItHolds) {
   EXPECT_EQ(L"1", same->getEquationAt(0)->getName());  // completed before it was refused
   EXPECT_TRUE(dictionary.addStaEquationSet(held));     // held already: nothing changes
   EXPECT_EQ(1, dictionary.getNumberOfElements());
-  EXPECT_EQ(0, dictionary.findStaEquationSet(same.get()));
-  EXPECT_EQ(-1, dictionary.findStaEquationSet(invalid.get()));
+  EXPECT_TRUE(dictionary.findStaEquationSet(same.get()) == 0 &&
+              dictionary.findStaEquationSet(invalid.get()) == -1);
 }
 
 TEST(StaEquationSetDictionary, FindsTheLastSetOfANameAndNeverAnEmptyName) {
@@ -139,9 +134,8 @@ TEST(StaEquationSetDictionary, FindsTheLastSetOfANameAndNeverAnEmptyName) {
   for (DexStaEquationSet* set : {newSet({{0, {}, 1}}, L"ROAD"), last, newSet({{0, {}, 3}}, L"")})
     ASSERT_TRUE(dictionary.addStaEquationSet(set));
   EXPECT_EQ(last, dictionary.findStaEquationSet(L"ROAD"));
-  EXPECT_EQ(nullptr, dictionary.findStaEquationSet(L"road"));
-  EXPECT_EQ(nullptr, dictionary.findStaEquationSet(L""));
-  EXPECT_EQ(nullptr, dictionary.getStaEquationSetAt(3));
+  EXPECT_TRUE(dictionary.findStaEquationSet(L"road") == nullptr &&
+              dictionary.findStaEquationSet(L"") == nullptr && dictionary.getStaEquationSetAt(3) == nullptr);
 }
 
 }  // namespace

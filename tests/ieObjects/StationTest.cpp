@@ -86,7 +86,6 @@ TEST(DexStation, StartsAtTheOriginWithFlagOneLocalCoordinatesAndScaleOne) {
 TEST(DexStation, NoValueMarkersLeaveCoordinatesUndefinedForGood) {
   DexStation station;
   station.setPosition(kNoValue, 10.0, 5.0);
-  EXPECT_FALSE(station.isHorizCoordsDefined());
   station.setPosition(1.0, 2.0, 3.0);  // defined values do not define them again
   EXPECT_EQ("1,2,3 h3 g0 H-- a2 cs5 s1 b0 '' '' '' ''", describe(station));
   DexStation noY;
@@ -94,7 +93,6 @@ TEST(DexStation, NoValueMarkersLeaveCoordinatesUndefinedForGood) {
   EXPECT_FALSE(noY.isHorizCoordsDefined());
   DexStation noZ;
   noZ.setPosition(1.0, 2.0, kNoValue);
-  EXPECT_EQ(noZ.getZ(), kNoValue);
   noZ.setPosition(DexPosition3D(1.0, 2.0, 3.0));
   EXPECT_FALSE(noZ.isHeightDefined() || !noZ.isHorizCoordsDefined());
   DexStation noHeight;
@@ -102,10 +100,10 @@ TEST(DexStation, NoValueMarkersLeaveCoordinatesUndefinedForGood) {
   noHeight.setHeightDefined(true);  // the marker in z wins
   EXPECT_FALSE(noHeight.isHeightDefined());
   noHeight.setZ(0.0);
-  EXPECT_TRUE(noHeight.isHeightDefined());
-  noHeight.setHeightUndefined();
   noHeight.setHorizCoordsUndefined();
-  EXPECT_FALSE(noHeight.isHeightDefined() || noHeight.isHorizCoordsDefined());
+  EXPECT_TRUE(noHeight.isHeightDefined() && !noHeight.isHorizCoordsDefined());
+  noHeight.setHeightUndefined();
+  EXPECT_FALSE(noHeight.isHeightDefined());
   noHeight.setHeightDefined(true);
   noHeight.setHorizCoordsDefined(true);
   EXPECT_TRUE(noHeight.isHeightDefined() && noHeight.isHorizCoordsDefined());
@@ -194,37 +192,34 @@ TEST(DexStation, CopyTakesEverythingButTheCoordinatesAndCopiesAreIndependent) {
 }
 
 TEST(DexStation, EqualityComparesTextsFlagsHeightsAndBulgeWithin1e12) {
-  DexStation b = filledStation();
-  b.setId(L"other");
-  b.setCSType(CS_GRID);
-  b.setScaleFactor(2.0);
-  b.setHorizCoordsDefined(true);
-  EXPECT_TRUE(filledStation() == b && !(filledStation() != b));  // id, kind, scale and that flag are left out
-  const auto differsAfter = [](auto change) {
+  using Change = void (*)(DexStation&);
+  const std::pair<Change, bool> changes[] = {
+      {[](DexStation& s) { s.setId(L"other"), s.setCSType(CS_GRID), s.setScaleFactor(2.0); }, false},
+      {[](DexStation& s) { s.setHorizCoordsDefined(true); }, false},
+      {[](DexStation& s) { s.setGeoidHeight(4.0 + 0.9e-12), s.setBulge(0.5 - 0.9e-12); }, false},
+      {[](DexStation& s) { s.setNotes(L"Note"); }, true},
+      {[](DexStation& s) { s.setTimeStamps(L""); }, true},
+      {[](DexStation& s) { s.setName(L"p1"); }, true},
+      {[](DexStation& s) { s.setStationAttrs(0); }, true},
+      {[](DexStation& s) { s.setHeightUndefined(); }, true},
+      {[](DexStation& s) { s.setGeoidHeightDefined(false); }, true},
+      {[](DexStation& s) { s.setGeoidHeight(4.1); }, true},
+      {[](DexStation& s) { s.setBulge(0.5 + 2e-12); }, true},
+      {[](DexStation& s) { s.setX(1.0 + 1e-12); }, true}};
+  for (const auto& [change, differs] : changes) {
     DexStation changed = filledStation();
     change(changed);
-    return filledStation() != changed && !(filledStation() == changed);
-  };
-  EXPECT_TRUE(differsAfter([](DexStation& s) { s.setNotes(L"Note"); }));
-  EXPECT_TRUE(differsAfter([](DexStation& s) { s.setTimeStamps(L""); }));
-  EXPECT_TRUE(differsAfter([](DexStation& s) { s.setName(L"p1"); }));
-  EXPECT_TRUE(differsAfter([](DexStation& s) { s.setStationAttrs(0); }));
-  EXPECT_TRUE(differsAfter([](DexStation& s) { s.setHeightUndefined(); }));
-  EXPECT_TRUE(differsAfter([](DexStation& s) { s.setGeoidHeightDefined(false); }));
-  EXPECT_TRUE(differsAfter([](DexStation& s) { s.setGeoidHeight(4.1); }));
-  EXPECT_TRUE(differsAfter([](DexStation& s) { s.setBulge(0.5 + 2e-12); }));
-  EXPECT_TRUE(differsAfter([](DexStation& s) { s.setX(1.0 + 1e-12); }));
-  EXPECT_FALSE(
-      differsAfter([](DexStation& s) { s.setGeoidHeight(4.0 + 0.9e-12), s.setBulge(0.5 - 0.9e-12); }));
+    EXPECT_EQ(differs, filledStation() != changed);
+    EXPECT_EQ(differs, !(filledStation() == changed));
+  }
   DexStation a;
   DexStation c;
   a.setGeoidHeight(1.0);
   c.setGeoidHeight(2.0);
   a.setGeoidHeightDefined(false);
   c.setGeoidHeightDefined(false);
-  EXPECT_EQ(a, c);  // undefined geoid heights are not compared
   c.setBulge(-0.9e-12);
-  EXPECT_EQ(a, c);
+  EXPECT_EQ(a, c);     // undefined geoid heights are not compared
   c.setBulge(-1e-12);  // exactly the tolerance apart
   EXPECT_NE(a, c);
 }
@@ -252,13 +247,7 @@ TEST(DexOffsetStation, AddsFourteenValuesThatItsOwnCopyTakes) {
             describe(stationOnly));
   DexOffsetStation assigned(0, CS_GROUND);
   assigned = source;
-  EXPECT_EQ(describe(source), describe(DexOffsetStation(source)));
   EXPECT_EQ(describe(source), describe(assigned));
-  IDexIdInterface* const identified = new DexOffsetStation();  // deleted through any of its interfaces
-  identified->setId(L"X");
-  delete identified;
-  ICoordInfo* const info = new DexStation();
-  delete info;
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "RawDataTestHelpers.h"
 #include "ieObjects/IEPoints.h"
@@ -39,8 +41,7 @@ TEST(IDexTSRawDataInterface, EveryValueSetterCopiesItsArgumentAndNullRemovesTheV
       {&DexTSRawFS::setTSRawData, &DexTSRawFS::getTSRawData},
       {&DexTSRawFS::setAveragedTSRawData, &DexTSRawFS::getAveragedTSRawData},
       {[](DexTSRawFS& r, const DexTSRawData* d) { r.setXyz(d); }, &DexTSRawFS::getXyz},
-      {&DexTSRawFS::setSecondData, &DexTSRawFS::getSecondData},
-  };
+      {&DexTSRawFS::setSecondData, &DexTSRawFS::getSecondData}};
   for (const auto& [set, get] : members) {
     DexTSRawFS record;
     DexTSRawData data = values({90.0});
@@ -81,26 +82,19 @@ TEST(IDexTSRawDataInterface, InfoRecordsAreAbsentUntilSetAndThenCopiedOut) {
   record.setWeatherInfo(weather);
   record.setSurveyorInfo(surveyor);
   record.setSessionPattern(session);
-  weather = DexWeatherInfo();
-  surveyor = DexSurveyorInfo();
-  session = DexSessionPattern();
-  ASSERT_TRUE(record.getWeatherInfo(weather) && record.getSurveyorInfo(surveyor) &&
-              record.getSessionPattern(session));
-  EXPECT_EQ(1013.0, weather.values[1]);
-  EXPECT_EQ(L"Ann", surveyor.trailingTexts[1]);
-  EXPECT_EQ(7, session.numbers[3]);
+  DexWeatherInfo weatherOut;
+  DexSurveyorInfo surveyorOut;
+  DexSessionPattern sessionOut;
+  ASSERT_TRUE(record.getWeatherInfo(weatherOut) && record.getSurveyorInfo(surveyorOut) &&
+              record.getSessionPattern(sessionOut));
+  EXPECT_TRUE(weatherOut.values[1] == 1013.0 && surveyorOut.trailingTexts[1] == L"Ann" &&
+              sessionOut.numbers[3] == 7);
 }
 
 // ---- Clones ---------------------------------------------------------------------------------------
 
-// Every kind, filled with the common data that clones copy and that they leave behind.
-struct KindCase {
-  EDexTSRawDataType type;
-  std::function<Record*()> make;
-};
-
 TEST(IDexTSRawDataInterface, CloneOfEveryKindCopiesNameTimeHeightAndValuesButNotDepthModelOrInfo) {
-  const KindCase kKinds[] = {
+  const std::pair<EDexTSRawDataType, std::function<Record*()>> kinds[] = {
       {TS_RAW_BACKBEARING, [] { return new DexTSRawBkb(); }},
       {TS_RAW_BACKSIGHT, [] { return new DexTSRawBS(); }},
       {TS_RAW_FORESIGHT, [] { return new DexTSRawFS(); }},
@@ -108,15 +102,14 @@ TEST(IDexTSRawDataInterface, CloneOfEveryKindCopiesNameTimeHeightAndValuesButNot
       {TS_RAW_MISSING_LINE, [] { return new DexTSRawMlm(); }},
       {TS_RAW_RESECTION_SHOT, [] { return new DexTSRawResShot(); }},
       {TS_RAW_STATION, [] { return new DexTSRawStn(0); }},
-      {TS_RAW_STAKEOUT, [] { return new DexTSRawStakeout(1); }},
-  };
-  for (const KindCase& kind : kKinds) {
-    const std::unique_ptr<Record> record(kind.make());
+      {TS_RAW_STAKEOUT, [] { return new DexTSRawStakeout(1); }}};
+  const DexTSRawData data = values({1.0, 2.0, 3.0});
+  for (const auto& [type, make] : kinds) {
+    const std::unique_ptr<Record> record(make());
     record->setName(L"P7");
     record->setTime(at(9, 15));
     record->setTargetHeight(1.65);
     record->setNameSource(3);
-    const DexTSRawData data = values({1.0, 2.0, 3.0});
     record->setTSRawData(&data);
     record->setAveragedTSRawData(&data);
     record->setDepth(2.0);
@@ -126,21 +119,19 @@ TEST(IDexTSRawDataInterface, CloneOfEveryKindCopiesNameTimeHeightAndValuesButNot
 
     const std::unique_ptr<Record> clone(record->clone());
     ASSERT_NE(nullptr, clone);
-    EXPECT_EQ(kind.type, clone->getType());
+    EXPECT_EQ(type, clone->getType());
     EXPECT_EQ(0, clone->getRawDataType());
-    EXPECT_EQ(L"P7", clone->getName());
-    EXPECT_EQ(at(9, 15), clone->getTime());
-    EXPECT_EQ(1.65, clone->getTargetHeight());
-    EXPECT_EQ(3, clone->getNameSource());
+    EXPECT_TRUE(clone->getName() == L"P7" && clone->getTime() == at(9, 15) &&
+                clone->getTargetHeight() == 1.65 && clone->getNameSource() == 3)
+        << type;
     ASSERT_NE(nullptr, clone->getTSRawData());
     EXPECT_NE(record->getTSRawData(), clone->getTSRawData());
     EXPECT_EQ(3.0, clone->getTSRawData()->getTSRawData(2));
     EXPECT_NE(nullptr, clone->getAveragedTSRawData());
-    EXPECT_EQ(0.0, clone->getDepth());
-    EXPECT_TRUE(clone->getModelName().IsEmpty());
-    EXPECT_FALSE(clone->getIsEmptyName());
     DexWeatherInfo weather;
-    EXPECT_FALSE(clone->getWeatherInfo(weather)) << kind.type;
+    EXPECT_FALSE(clone->getDepth() != 0.0 || !clone->getModelName().IsEmpty() || clone->getIsEmptyName() ||
+                 clone->getWeatherInfo(weather))
+        << type;
   }
 }
 
@@ -153,10 +144,9 @@ TEST(DexTSRawBS, SightClonesKeepTheirBacksightPointNoteStateAndCoordinates) {
   backbearing.setXyz(1.0, 2.0, 3.0);
   const std::unique_ptr<Record> clone(backbearing.clone());
   const auto& copy = dynamic_cast<const DexTSRawBkb&>(*clone);
-  EXPECT_EQ(&point, copy.getBSPoint());
-  EXPECT_EQ(L"check", copy.getNote());
-  EXPECT_EQ(IDexStateInterface::INACTIVE_STATE, copy.getStateType());
-  EXPECT_EQ(2.0, copy.getXyz()->getTSRawData(1));
+  EXPECT_TRUE(copy.getBSPoint() == &point && copy.getNote() == L"check" &&
+              copy.getStateType() == IDexStateInterface::INACTIVE_STATE &&
+              copy.getXyz()->getTSRawData(1) == 2.0);
 }
 
 // A sideshot carrying everything a foresight owns.
@@ -183,27 +173,24 @@ TEST(DexTSRawSS, CloneCopiesWhatTheForesightOwnsAndOwnsItsJobHistoryCopies) {
   units.reset();  // the reader's records go; the clone's copies stay
   common.reset();
   const auto& copy = dynamic_cast<const DexTSRawSS&>(*clone);
-  EXPECT_EQ(TS_RAW_SIDESHOT, copy.getType());
-  EXPECT_EQ(DexTSRawFS::MEAS_HA_VA_OFFSET, copy.getMeasType());
-  EXPECT_EQ(JH_DATA_NONE, copy.getJHDataType());
+  EXPECT_TRUE(copy.getType() == TS_RAW_SIDESHOT && copy.getMeasType() == DexTSRawFS::MEAS_HA_VA_OFFSET &&
+              copy.getJHDataType() == JH_DATA_NONE);
   ASSERT_NE(nullptr, copy.getJHUnits());
-  EXPECT_EQ(USFEET, copy.getJHUnits()->getDistanceUnits());
-  EXPECT_NE(nullptr, copy.getCommonJHRecord());
-  EXPECT_EQ(nullptr, copy.getJHBackSight());
-  EXPECT_EQ(1, copy.getNumberOfCodes());
-  EXPECT_EQ(4.0, copy.getSecondData()->getTSRawData(0));
+  EXPECT_TRUE(copy.getJHUnits()->getDistanceUnits() == USFEET && copy.getCommonJHRecord() != nullptr &&
+              copy.getJHBackSight() == nullptr);
+  EXPECT_TRUE(copy.getNumberOfCodes() == 1 && copy.getSecondData()->getTSRawData(0) == 4.0);
   ASSERT_NE(nullptr, copy.getResultCoords());
   EXPECT_NE(shot->getResultCoords(), copy.getResultCoords());
-  EXPECT_EQ(1, copy.getPhotoNotes()->getNumberOfPhotoNotes());
-  EXPECT_EQ(L"sketch.png", copy.getImageAt(DexTSRawSS::IMAGE_SECONDARY, 0));
+  EXPECT_TRUE(copy.getPhotoNotes()->getNumberOfPhotoNotes() == 1 &&
+              copy.getImageAt(DexTSRawSS::IMAGE_SECONDARY, 0) == L"sketch.png");
 
   // Copies of the clone own copies of its copies: the clone may go first.
   DexTSRawSS assigned;
   assigned = copy;
   const DexTSRawSS constructed(copy);
   clone.reset();
-  EXPECT_EQ(USFEET, assigned.getJHUnits()->getDistanceUnits());
-  EXPECT_EQ(USFEET, constructed.getJHUnits()->getDistanceUnits());
+  EXPECT_TRUE(assigned.getJHUnits()->getDistanceUnits() == USFEET &&
+              constructed.getJHUnits()->getDistanceUnits() == USFEET);
 }
 
 TEST(DexTSRawFS, CopiesOfAReadersRecordShareItsJobHistoryRecordsAndCloneNoMissingParts) {
@@ -211,11 +198,10 @@ TEST(DexTSRawFS, CopiesOfAReadersRecordShareItsJobHistoryRecordsAndCloneNoMissin
   DexTSRawFS foresight(DexTSRawFS::MEAS_SHOT, JH_DATA_SURVEYED_POINT);
   foresight.setJHUnits(&units);
   const DexTSRawFS copy(foresight);
-  EXPECT_EQ(&units, copy.getJHUnits());
-  EXPECT_EQ(JH_DATA_SURVEYED_POINT, copy.getJHDataType());
+  EXPECT_TRUE(copy.getJHUnits() == &units && copy.getJHDataType() == JH_DATA_SURVEYED_POINT);
   const std::unique_ptr<Record> clone(DexTSRawFS().clone());
-  EXPECT_EQ(nullptr, dynamic_cast<const DexTSRawFS&>(*clone).getPhotoNotes());
-  EXPECT_EQ(nullptr, dynamic_cast<const DexTSRawFS&>(*clone).getResultCoords());
+  const auto& bare = dynamic_cast<const DexTSRawFS&>(*clone);
+  EXPECT_TRUE(bare.getPhotoNotes() == nullptr && bare.getResultCoords() == nullptr);
 }
 
 // A station with a resection of two shots, resection results, notes and a job-history link.
@@ -226,7 +212,7 @@ std::unique_ptr<DexTSRawStn> fullStation(DexStation& occupation) {
   for (int i = 0; i < 2; ++i) {
     auto* const shot = new DexTSRawResShot();
     shot->setCoords(new DexPosition3D(i, i, i));
-    shot->setTSRawDataResidials(new DexTSRawData());
+    shot->setTSRawDataResidials(new DexTSRawData(values({0.001})));
     shot->setUsedData(DexTSRawResShot::USED_HV);
     resection->addTSResShot(shot);
   }
@@ -253,54 +239,34 @@ TEST(DexTSRawStn, CloneAndCopiesDuplicateResectionsShotsAndResults) {
     ASSERT_NE(nullptr, resection);
     EXPECT_NE(station->getTSRawResectionAt(0), resection);
     ASSERT_EQ(2, resection->getNumberOfTSResShots());
-    EXPECT_NE(station->getTSRawResectionAt(0)->getTSResShotAt(1)->getCoords(),
-              resection->getTSResShotAt(1)->getCoords());
-    EXPECT_EQ(DexTSRawResShot::USED_HV, resection->getTSResShotAt(1)->getUsedData());
+    const DexTSRawResShot& shot = *resection->getTSResShotAt(1);
+    EXPECT_NE(station->getTSRawResectionAt(0)->getTSResShotAt(1)->getCoords(), shot.getCoords());
+    EXPECT_TRUE(shot.getUsedData() == DexTSRawResShot::USED_HV &&
+                shot.getTSRawDataResidials()->getTSRawData(0) == 0.001);
     EXPECT_NE(station->getAdditionalResectionData(), copy->getAdditionalResectionData());
-    EXPECT_NE(nullptr, copy->getPhotoNotes());
-    EXPECT_EQ(L"over nail", copy->getNote());
-    EXPECT_EQ(0.9996, copy->getScaleFactor());
-    EXPECT_EQ(1, copy->getNumberOfCodes());
-    EXPECT_EQ(L"STN1", copy->getJHOccupation()->getName());
+    EXPECT_TRUE(copy->getPhotoNotes() != nullptr && copy->getNote() == L"over nail" &&
+                copy->getScaleFactor() == 0.9996 && copy->getNumberOfCodes() == 1 &&
+                copy->getJHOccupation()->getName() == L"STN1");
   }
-  EXPECT_NE(&occupation, cloned.getJHOccupation());
-  EXPECT_EQ(&occupation, assigned.getJHOccupation());
+  EXPECT_TRUE(cloned.getJHOccupation() != &occupation && assigned.getJHOccupation() == &occupation);
   EXPECT_EQ(nullptr, station->findTSRawResection(L"R2"));
-}
-
-TEST(DexTSRawResShot, CloneCopiesResidualsCoordinatesAndUsedData) {
-  DexTSRawResShot shot;
-  shot.setCoords(new DexPosition3D(1.0, 2.0, 3.0));
-  shot.setTSRawDataResidials(new DexTSRawData(values({0.001})));
-  shot.setUsedData(DexTSRawResShot::USED_SD);
-  const std::unique_ptr<Record> clone(shot.clone());
-  const auto& copy = dynamic_cast<const DexTSRawResShot&>(*clone);
-  EXPECT_NE(shot.getCoords(), copy.getCoords());
-  EXPECT_EQ(0.001, copy.getTSRawDataResidials()->getTSRawData(0));
-  EXPECT_EQ(DexTSRawResShot::USED_SD, copy.getUsedData());
 }
 
 // ---- Resections, images, stakeout stations --------------------------------------------------------
 
 TEST(DexTSRawResection, ResectionAndShotNameEachOther) {
-  struct Case {
-    const wchar_t* resection;
-    const wchar_t* shot;
-    const wchar_t* resectionAfter;
-    const wchar_t* shotAfter;
-  };
-  const Case cases[] = {{L"R1", L"", L"R1", L"R1"},
-                        {L"", L"P5", L"P5", L"P5"},
-                        {L"R1", L"P5", L"R1", L"P5"},
-                        {L"", L"", L"", L""}};
-  for (const Case& c : cases) {
+  // Resection name, shot name, and both names afterwards.
+  const std::array<const wchar_t*, 4> cases[] = {{L"R1", L"", L"R1", L"R1"},
+                                                 {L"", L"P5", L"P5", L"P5"},
+                                                 {L"R1", L"P5", L"R1", L"P5"},
+                                                 {L"", L"", L"", L""}};
+  for (const auto& [resectionName, shotName, resectionAfter, shotAfter] : cases) {
     DexTSRawResection resection;
-    resection.setName(c.resection);
-    auto* const shot = named<DexTSRawResShot>(c.shot);
+    resection.setName(resectionName);
+    auto* const shot = named<DexTSRawResShot>(shotName);
     resection.addTSResShot(shot);
     resection.addTSResShot(nullptr);
-    EXPECT_EQ(c.resectionAfter, resection.getName());
-    EXPECT_EQ(c.shotAfter, shot->getName());
+    EXPECT_TRUE(resection.getName() == resectionAfter && shot->getName() == shotAfter);
     EXPECT_EQ(1, resection.getNumberOfTSResShots());
   }
 }
@@ -310,16 +276,14 @@ TEST(DexTSRawSS, ImageTypesOutsideTheTwoListsAreLoggedAndChangeNothing) {
   DexTSRawSS shot;
   shot.addImage(DexTSRawSS::IMAGE_PRIMARY, L"a.jpg");
   shot.addImage(DexTSRawSS::IMAGE_PRIMARY, L"b.jpg");
-  EXPECT_EQ(L"", shot.getImageAt(0, 5));
-  EXPECT_EQ(L"", shot.getImageAt(0, -1));
+  EXPECT_TRUE(shot.getImageAt(0, 5).IsEmpty() && shot.getImageAt(0, -1).IsEmpty());
   EXPECT_EQ(L"b.jpg", shot.getImageAt(0, 1));
   EXPECT_EQ(0u, log.size());
   const std::pair<std::function<void()>, int> misuses[] = {
       {[&] { shot.addImage(2, L"c.jpg"); }, detail::kTSImageAddLine},
       {[&] { EXPECT_EQ(0, shot.getNumberOfImages(-1)); }, detail::kTSImageCountLine},
       {[&] { EXPECT_EQ(L"", shot.getImageAt(2, 0)); }, detail::kTSImageGetLine},
-      {[&] { shot.removeAllImages(7); }, detail::kTSImageRemoveLine},
-  };
+      {[&] { shot.removeAllImages(7); }, detail::kTSImageRemoveLine}};
   for (const auto& [misuse, line] : misuses) {
     log.clear();
     misuse();
@@ -344,9 +308,7 @@ TEST(DexTSRawStakeout, StationTypesOutsideTheFourReadStationZeroAfterALogRecord)
   stakeout.setStation(-1, line);
   EXPECT_EQ(L"L1", stakeout.getStation(3).getName());
   EXPECT_EQ(0u, log.size());
-  for (const int type : {4, -1}) {
-    EXPECT_EQ(L"D1", stakeout.getStation(type).getName());
-  }
+  EXPECT_TRUE(stakeout.getStation(4).getName() == L"D1" && stakeout.getStation(-1).getName() == L"D1");
   EXPECT_EQ(2, log.count(kSource, detail::kTSStakeoutStationLine));
   const std::unique_ptr<Record> clone(stakeout.clone());
   EXPECT_EQ(L"L1", dynamic_cast<const DexTSRawStakeout&>(*clone).getStation(3).getName());
@@ -364,8 +326,7 @@ TEST(IDexTSRawDataInterface, VirtualOperationsKeepTheirSlots) {
       {dex_test::vtableEntryOf(&Record::getModelName), 26},
       {dex_test::vtableEntryOf(&DexTSRawData::getPrismConst), 15},
       {dex_test::vtableEntryOf(&DexJobHistoryInterface::copyJHData), 4},
-      {dex_test::vtableEntryOf(&DexJobHistoryInterface::setJHOccupation), 13},
-  };
+      {dex_test::vtableEntryOf(&DexJobHistoryInterface::setJHOccupation), 13}};
   for (const auto& [entry, expected] : slots)
     EXPECT_EQ(expected, entry);
 }
@@ -373,24 +334,19 @@ TEST(IDexTSRawDataInterface, VirtualOperationsKeepTheirSlots) {
 // ---- Job-history records --------------------------------------------------------------------------
 
 TEST(DexCommonJobHistoryRecord, EqualIgnoringCaseAndBeyondFourDecimals) {
-  struct Case {
-    const wchar_t* job;
-    double temperature;
-    bool equal;
-  };
-  const Case cases[] = {{L"job1", 20.00002, true},
-                        {L"JOB1", 20.00001, true},
-                        {L"job1", 20.0002, false},
-                        {L"job2", 20.00001, false}};
+  const std::tuple<const wchar_t*, double, bool> cases[] = {{L"job1", 20.00002, true},
+                                                            {L"JOB1", 20.00001, true},
+                                                            {L"job1", 20.0002, false},
+                                                            {L"job2", 20.00001, false}};
   DexCommonJobHistoryRecord reference;
   reference.setJobName(L"Job1");
   reference.setTemperature(20.00001);
-  for (const Case& c : cases) {
+  for (const auto& [job, temperature, equal] : cases) {
     DexCommonJobHistoryRecord other = reference;
-    other.setJobName(c.job);
-    other.setTemperature(c.temperature);
-    EXPECT_EQ(c.equal, reference == other) << c.temperature;
-    EXPECT_NE(c.equal, reference != other);
+    other.setJobName(job);
+    other.setTemperature(temperature);
+    EXPECT_EQ(equal, reference == other) << temperature;
+    EXPECT_NE(equal, reference != other);
   }
 }
 
@@ -404,9 +360,8 @@ TEST(DexJobHistoryInterface, CopyJHDataHandsOnlyTheRecordsHeld) {
   source.copyJHData(&target);
   source.copyJHData(nullptr);
   ASSERT_NE(nullptr, target.getJHUnits());
-  EXPECT_NE(&units, target.getJHUnits());
-  EXPECT_EQ(&backsight, target.getJHBackSight());
-  EXPECT_EQ(nullptr, target.getCommonJHRecord());
+  EXPECT_TRUE(target.getJHUnits() != &units && target.getJHBackSight() == &backsight &&
+              target.getCommonJHRecord() == nullptr);
   delete target.getJHUnits();  // copies handed to a record that did not adopt them are the caller's
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ObjectsTestHelpers.h"
 #include "ieObjects/detail/AlignmentPartsLog.h"
 #include "support/LogCapture.h"
 
@@ -11,6 +12,7 @@ using vyn::ie::DexLongSection;
 using vyn::ie::DexVerticalAlignment;
 using vyn::ie::DexVerticalElement;
 namespace detail = vyn::ie::detail;
+using objects_test::Counted;
 
 DexLongSection* sectionAt(double station) {
   auto* const section = new DexLongSection(DexLongSection::LEVEL_POINT);
@@ -18,31 +20,18 @@ DexLongSection* sectionAt(double station) {
   return section;
 }
 
-// An element or section that counts its deletions.
-template <class Base>
-class Counted : public Base {
- public:
-  template <class Type>
-  Counted(int& deletions, Type type) : Base(type), deletions_(deletions) {}
-  ~Counted() override { ++deletions_; }
-
- private:
-  int& deletions_;
-};
-
 TEST(DexVerticalElement, CurveLengthOfAVertexIsLoggedButStillAnswered) {
-  dex_test::LogCapture log;
   for (const auto type : {DexVerticalElement::VERTEX, DexVerticalElement::PARABOLA}) {
+    dex_test::LogCapture log;
     DexVerticalElement element(type);
     element.setData(DexVerticalElement::CURVE_LENGTH, 80.0);
     element.setData(12, 2.0);
     EXPECT_EQ(0.0, element.getData(12));
     EXPECT_EQ(0u, log.size()) << "only the curve length of a vertex is logged";
     EXPECT_EQ(80.0, element.getData(DexVerticalElement::CURVE_LENGTH));
-    EXPECT_EQ(type == DexVerticalElement::VERTEX ? 1 : 0,
-              log.count(detail::kAlignmentPartsLogSource, detail::kVerticalElementDatumLine));
-    EXPECT_EQ(type == DexVerticalElement::VERTEX ? 1u : 0u, log.size());
-    log.clear();
+    const int expected = type == DexVerticalElement::VERTEX ? 1 : 0;
+    EXPECT_EQ(expected, log.count(detail::kAlignmentPartsLogSource, detail::kVerticalElementDatumLine));
+    EXPECT_EQ(static_cast<std::size_t>(expected), log.size());
   }
 }
 
@@ -54,10 +43,8 @@ TEST(DexVerticalAlignment, FindsLongSectionsByExactStationSkippingEmptyEntries) 
   alignment.addLongSection(exact);
   alignment.addLongSection(sectionAt(100.0));
   EXPECT_EQ(4, alignment.getNumberOfLongSections());
-  EXPECT_EQ(nullptr, alignment.getLongSectionAt(0));
-  EXPECT_EQ(nullptr, alignment.getLongSectionAt(4));
-  EXPECT_EQ(exact, alignment.findLongSection(100.0));
-  EXPECT_EQ(nullptr, alignment.findLongSection(0.0));
+  EXPECT_TRUE(alignment.getLongSectionAt(0) == nullptr && alignment.getLongSectionAt(4) == nullptr);
+  EXPECT_TRUE(alignment.findLongSection(100.0) == exact && alignment.findLongSection(0.0) == nullptr);
   EXPECT_FALSE(alignment.addVerticalElement(nullptr));
   EXPECT_EQ(0, alignment.getNumberOfVerticalElements());
 }
