@@ -40,7 +40,7 @@ class PlainImporter : public DexImporterImpl {
   EDexResult doImport() override { return DEX_RESULT_OK; }
 };
 
-TEST(ImporterBase, AddsTheImportDatasetOnlyToAnEmptyContainerRequestingObjectData) {
+TEST(ImporterExporterImporter, AddsTheImportDatasetOnlyToAnEmptyContainerRequestingObjectData) {
   const struct {
     std::initializer_list<EDexDataType> types;
     int datasets;
@@ -100,13 +100,13 @@ class StepExporter : public DexExporterImpl {
   bool advance_;
 };
 
-class ExporterDriver : public ::testing::Test {
+class ImporterExporterDriver : public ::testing::Test {
  protected:
   dex_test::StopFlagReset stopFlag_;
   DexData data_{dex_test::settingsWith({POINTS})};
 };
 
-TEST_F(ExporterDriver, StepsUntilTheLastAndReportsTheResultSetThen) {
+TEST_F(ImporterExporterDriver, StepsUntilTheLastAndReportsTheResultSetThen) {
   data_.getProgress().begin(DexRunProgress::EXPORT_RUN);
   StepExporter exporter(&data_, {true, true, false});
   EXPECT_TRUE(exporter.getCurrentStep() == -2 && exporter.getIEResult() == DEX_RESULT_OK);
@@ -135,7 +135,7 @@ TEST_F(ExporterDriver, StepsUntilTheLastAndReportsTheResultSetThen) {
   }
 }
 
-TEST_F(ExporterDriver, TheStopFlagEndsTheExportRightAfterTheRunningStepAndWinsOverItsResult) {
+TEST_F(ImporterExporterDriver, TheStopFlagEndsTheExportRightAfterTheRunningStepAndWinsOverItsResult) {
   StepExporter exporter(&data_, {true, true, true, true, false});
   exporter.stopAtCall = 1;
   EXPECT_EQ(DEX_RESULT_STOPPED, exporter.doExport());
@@ -186,7 +186,7 @@ class RecordingMessageBox : public IDexMessageBox {
   bool throws_;
 };
 
-TEST(OverwriteQuestion, AMissingFileNeedsNoQuestionAnExistingOneAYesFromTheBoxOrTheHost) {
+TEST(ImporterExporterOverwrite, AMissingFileNeedsNoQuestionAnExistingOneAYesFromTheBoxOrTheHost) {
   const dex_test::TempDir dir;
   const auto window = reinterpret_cast<HWND>(0x1234);
   RecordingMessageBox no(IDNO);
@@ -249,7 +249,7 @@ DexParserThreadParams* newParams(DexData* data, const DexFormat* format, DexMake
   return params;
 }
 
-class RunFunctions : public ::testing::Test {
+class ImporterExporterRunFunctions : public ::testing::Test {
  protected:
   dex_test::StopFlagReset stopFlag_;
   dex_test::RecordedSettings recorded_;
@@ -257,7 +257,7 @@ class RunFunctions : public ::testing::Test {
   DexFormat format_ = dex_test::scriptedFormat();
 };
 
-TEST_F(RunFunctions, NoBlockOrDataFailsAndNoFormatOrEntryPointHasNoParser) {
+TEST_F(ImporterExporterRunFunctions, NoBlockOrDataFailsAndNoFormatOrEntryPointHasNoParser) {
   EXPECT_TRUE(ImportFunction(nullptr) == DEX_RESULT_FAILED && exportFunction(nullptr) == DEX_RESULT_FAILED);
   EXPECT_EQ(DEX_RESULT_FAILED, ImportFunction(newParams(nullptr, &format_, &makePlainImporter)));
   EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, nullptr, &makePlainImporter)));
@@ -275,7 +275,8 @@ TEST_F(RunFunctions, NoBlockOrDataFailsAndNoFormatOrEntryPointHasNoParser) {
   EXPECT_EQ(DEX_RESULT_FAILED, DexParsersLoader::resultFromExitCode(exportCode));
 }
 
-TEST_F(RunFunctions, AnOwnThreadTellsTheNotifierWhichMayThrowOrBeMissingWithoutChangingTheResult) {
+TEST_F(ImporterExporterRunFunctions,
+       AnOwnThreadTellsTheNotifierWhichMayThrowOrBeMissingWithoutChangingTheResult) {
   recorded_.exports->throws = true;
   LogCapture capture;
   EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, &format_, &makeNoImporter, true)));
