@@ -58,6 +58,29 @@ std::unique_ptr<DexFormatsData> startFrom(const std::string& path) {
   return Access::create(dex_test::widen(path).c_str());
 }
 
+template <class E>
+std::wstring maskOf(DexFlags<E> flags) {
+  return std::to_wstring(flags.getMask());
+}
+
+// The fields of one format, separated by '|', as a line.
+std::wstring line(std::initializer_list<std::wstring> fields) {
+  std::wstring text;
+  for (const std::wstring& field : fields)
+    text += field + L"|";
+  text.back() = L'\n';
+  return text;
+}
+
+// The identity and texts of a format: guid, name, direction, export and import library, title,
+// extension, filter.
+std::wstring textsOf(const DexFormat& f, DexCommonType::EDataDirections direction) {
+  return line({std::wstring(f.getGuidAsString().view()), std::wstring(f.getName().view()),
+               std::to_wstring(direction), std::wstring(f.getDllName(true).view()),
+               std::wstring(f.getDllName(false).view()), std::wstring(f.getTitle().view()),
+               std::wstring(f.getExtension(false).view()), std::wstring(f.getFilterExtension().view())});
+}
+
 // Every field of every format as one text, the wordless parameters 51 and 52 left out.
 std::wstring contentOf(const DexFormatsData& data, unsigned int first = 0, unsigned int count = ~0u) {
   std::wstring text;
@@ -65,15 +88,9 @@ std::wstring contentOf(const DexFormatsData& data, unsigned int first = 0, unsig
     const DexFormat& f = *data.getFormatByIndex(i);
     DexFlags<DexFormat::EParameterName> parameters = f.getParameters();
     parameters.remove(DexFormat::BUILT_IN_PARAMETER_51).remove(DexFormat::BUILT_IN_PARAMETER_52);
-    text +=
-        std::wstring(f.getGuidAsString().view()) + L"|" + std::wstring(f.getName().view()) + L"|" +
-        std::to_wstring(f.getDataDirections()) + L"|" + std::wstring(f.getDllName(true).view()) + L"|" +
-        std::wstring(f.getDllName(false).view()) + L"|" + std::wstring(f.getTitle().view()) + L"|" +
-        std::wstring(f.getExtension(false).view()) + L"|" + std::wstring(f.getFilterExtension().view()) +
-        L"|" + std::to_wstring(f.getConfigurations().getMask()) + L"|" +
-        std::to_wstring(f.getUsingModes().getMask()) + L"|" + std::to_wstring(f.getDataTypes().getMask()) +
-        L"|" + std::to_wstring(f.getDistanceUnits().getMask()) + L"|" +
-        std::to_wstring(f.getAngleUnits().getMask()) + L"|" + std::to_wstring(parameters.getMask()) + L"\n";
+    text += textsOf(f, f.getDataDirections()) +
+            line({maskOf(f.getConfigurations()), maskOf(f.getUsingModes()), maskOf(f.getDataTypes()),
+                  maskOf(f.getDistanceUnits()), maskOf(f.getAngleUnits()), maskOf(parameters)});
   }
   return text;
 }
@@ -82,12 +99,9 @@ bool holdsTheBuiltInTable(const DexFormatsData& data) {
   return data.getNumberOfFormats() == 154 && contentOf(data) == contentOf(builtIn());
 }
 
-// True when the file holds the built-in table as the library writes it.
+// True when the file holds the built-in table as the library writes it (its golden copy).
 bool isWrittenBuiltInTable(const std::string& path) {
-  const std::wstring written = utf16Text(dex_test::readFile(path));
-  return written.find(L"<IEFormatsData version=\"1.9\" useDataFromFile=\"false\" numberOfFormats=\"154\">") !=
-             std::wstring::npos &&
-         written.find(L"name=\"Customizable ASCII Point Files") != std::wstring::npos;
+  return dex_test::readFile(path) == fixture("built_in_table.xml");
 }
 
 // The built-in table written to a file in folder, switched to be used.
@@ -113,24 +127,8 @@ TEST(FormatsDataFile, AMissingFileIsWrittenWithTheBuiltInTableAndNeitherUsedNorR
   const std::string path = folder.file("IEFormatsData.xml");
   const dex_test::LogCapture log;
   EXPECT_TRUE(holdsTheBuiltInTable(*startFrom(path)));
-  const std::string bytes = dex_test::readFile(path);
-  EXPECT_EQ("\xFF\xFE<\0?\0"s, bytes.substr(0, 6));
-  const std::wstring written = utf16Text(bytes);
-  EXPECT_EQ(0u, written.rfind(
-                    L"<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\n"
-                    L"<IEFormatsData version=\"1.9\" useDataFromFile=\"false\" numberOfFormats=\"154\">\r\n",
-                    0));
-  for (std::size_t at = written.find(L'\n'); at != std::wstring::npos; at = written.find(L'\n', at + 1))
-    ASSERT_EQ(L'\r', written[at - 1]) << at;  // every line ends in CR LF, the last one included
-  EXPECT_EQ(L"</IEFormatsData>\r\n", written.substr(written.size() - 18));
-  EXPECT_NE(std::wstring::npos,
-            written.find(
-                L"<IEFormat guid=\"{C144E2ED-E0F1-4B21-ACEC-9D5FB675621A}\" name=\"MapInfo (*.mif)\" "
-                L"directionType=\"ImportExport\" importDLL=\"ImportParsers\" exportDLL=\"ExportParsers\" "
-                L"titleForVerticalScreen=\"MIF\" extension=\"mif\" filterExtension=\"MIF Files (*.mif)|\">"));
-  EXPECT_NE(std::wstring::npos,
-            written.find(L"<PREDEFINED_CODE_WITH_ATTRS_EXP/>"));  // the current word of 18
-  EXPECT_EQ(std::wstring::npos, written.find(L"PREDEFINED_CODE_STYLE_EXP"));
+  EXPECT_TRUE(isWrittenBuiltInTable(path));  // UTF-16 with its mark, CR LF line ends, the current words
+  const std::wstring written = utf16Text(dex_test::readFile(path));
   EXPECT_EQ(2, log.count(kSource, 2360));  // parameters 51 and 52 have no word: logged and left out
   EXPECT_EQ(2u, log.size());
   // An administrator edits a name but leaves useDataFromFile as written: the file is left alone.
@@ -188,10 +186,9 @@ TEST(FormatsDataFile, ValuesWithoutAWordAreLoggedAndLeftOutAndWhatWasWrittenRead
                    utf16File(replaced(written, L"useDataFromFile=\"false\"", L"useDataFromFile=\"true\"")));
   const std::unique_ptr<DexFormatsData> reread = startFrom(switched);
   ASSERT_EQ(1u, reread->getNumberOfFormats());
-  EXPECT_EQ(std::wstring(L"{0F3B6E2A-77C4-4D5B-8E1F-2A9C6D4B3E58}|Odd <values> & more|") +
-                std::to_wstring(DexCommonType::EXPORT_ONLY) + L"|ExportParsers||Odd|odd||1|0|1|0|0|" +
-                std::to_wstring(DexFlags<DexFormat::EParameterName>(DexFormat::PHOTO_NOTES).getMask()) +
-                L"\n",
+  EXPECT_EQ(line({L"{0F3B6E2A-77C4-4D5B-8E1F-2A9C6D4B3E58}", L"Odd <values> & more",
+                  std::to_wstring(DexCommonType::EXPORT_ONLY), L"ExportParsers", L"", L"Odd", L"odd", L""}) +
+                line({L"1", L"0", L"1", L"0", L"0", maskOf(DexFlags(DexFormat::PHOTO_NOTES))}),
             contentOf(*reread));
 }
 
@@ -230,13 +227,12 @@ TEST(FormatsDataFile, AnEditedFileReplacesTheBuiltInTable) {
     // "export" with the case ignored, a missing import library, JAPAN, the older word of parameter 18.
     const DexFlags<DexFormat::EParameterName> parameters{DexFormat::MULTIPLE_FILES_EXP,
                                                          DexFormat::PREDEFINED_CODE_WITH_ATTRS_EXP};
-    EXPECT_EQ(std::wstring(L"{5D8A2C71-0B44-4E0F-9A36-7C1E2B9F4D10}|Site Points & Codes (*.spc)|") +
-                  std::to_wstring(DexCommonType::EXPORT_ONLY) +
-                  L"|SitePlugin||SPC|spc|SPC Files (*.spc)||4|1|" +
-                  std::to_wstring(DexFlags<EDexDataType>{POINTS, CODES}.getMask()) + L"|" +
-                  std::to_wstring(DexFlags<EDistUnits>{EDistUnits::METERS, EDistUnits::USFEET}.getMask()) +
-                  L"|" + std::to_wstring(DexFlags<EAngleUnits>(EAngleUnits::DDDMMSSS).getMask()) + L"|" +
-                  std::to_wstring(parameters.getMask()) + L"\n",
+    EXPECT_EQ(line({L"{5D8A2C71-0B44-4E0F-9A36-7C1E2B9F4D10}", L"Site Points & Codes (*.spc)",
+                    std::to_wstring(DexCommonType::EXPORT_ONLY), L"SitePlugin", L"", L"SPC", L"spc",
+                    L"SPC Files (*.spc)|"}) +
+                  line({L"4", L"1", maskOf(DexFlags{POINTS, CODES}),
+                        maskOf(DexFlags{EDistUnits::METERS, EDistUnits::USFEET}),
+                        maskOf(DexFlags(EAngleUnits::DDDMMSSS)), maskOf(parameters)}),
               contentOf(*data, 1));
     EXPECT_EQ(before, dex_test::readFile(path));
   }
@@ -300,20 +296,10 @@ TEST(FormatsDataFile, SkipsFormatsWithoutAUsableGuidAndLogsEachUnknownWord) {
   for (const int line : {2506, 2519, 2552, 2486, 2591, 2607, 2668})
     EXPECT_EQ(1, log.count(kSource, line)) << line;
   EXPECT_EQ(7u, log.size());
-  const DexFormat* format = data->getFormatByIndex(0);
-  EXPECT_EQ(
-      std::wstring(format->getGuidAsString().view()) + L"|" + std::wstring(format->getName().view()) + L"|" +
-          std::to_wstring(DexCommonType::IMPORT_AND_EXPORT) + L"|" +
-          std::wstring(format->getDllName(true).view()) + L"|" +
-          std::wstring(format->getDllName(false).view()) + L"|" + std::wstring(format->getTitle().view()) +
-          L"|" + std::wstring(format->getExtension(false).view()) + L"|" +
-          std::wstring(format->getFilterExtension().view()) +
-          L"|1|1|1|1|" +  // the "used" attribute is not read
-          std::to_wstring(DexFlags<EAngleUnits>(EAngleUnits::DECDEG).getMask()) + L"|" +
-          std::to_wstring(
-              DexFlags<DexFormat::EParameterName>(DexFormat::PREDEFINED_CODE_WITH_ATTRS_EXP).getMask()) +
-          L"\n",
-      contentOf(*data));
+  EXPECT_EQ(textsOf(*data->getFormatByIndex(0), DexCommonType::IMPORT_AND_EXPORT) +
+                line({L"1", L"1", L"1", L"1", maskOf(DexFlags(EAngleUnits::DECDEG)),  // "used" is not read
+                      maskOf(DexFlags(DexFormat::PREDEFINED_CODE_WITH_ATTRS_EXP))}),
+            contentOf(*data));
 }
 
 TEST(FormatsDataFile, ATruncatedFileGivesTheFormatsReadCompletelyBeforeTheCut) {

@@ -62,11 +62,11 @@ TEST(DexFlags, ValueVIsBitVAndValuesOutsideTheMaskAreNeverMembers) {
   static_assert(kPoints.count() == 2 && kPoints.has(POINT_LISTS) && sizeof(Kinds) == sizeof(std::uint64_t));
 }
 
+// The words as the formats data file writes them are checked by its golden copy; these are the readers.
 TEST(FormatWords, DirectionsConfigurationsModesKindsAndParametersHaveTheirWordsBothWays) {
-  EXPECT_EQ(L"ImportExport", keywordFromDirection(DexCommonType::IMPORT_AND_EXPORT));
-  EXPECT_EQ(L"Export", keywordFromDirection(DexCommonType::EXPORT_ONLY));
   EXPECT_EQ(DexCommonType::IMPORT_ONLY, directionFromKeyword(L"import"));  // case ignored
-  EXPECT_EQ(DexCommonType::EXPORT_ONLY, directionFromKeyword(L"EXPORT"));
+  EXPECT_EQ(DexCommonType::EXPORT_ONLY,
+            directionFromKeyword(keywordFromDirection(DexCommonType::EXPORT_ONLY)));
   EXPECT_EQ(DexCommonType::IMPORT_AND_EXPORT, directionFromKeyword(L"Import "));  // anything else: both
   DexCommonType::ESupportedConfigurations configuration = DexCommonType::REGULAR;
   EXPECT_TRUE(configurationFromKeyword(L"JAPAN", configuration));
@@ -85,7 +85,6 @@ TEST(FormatWords, DirectionsConfigurationsModesKindsAndParametersHaveTheirWordsB
     EXPECT_TRUE(dataTypeFromKeyword(keywordFromDataType(static_cast<EDexDataType>(value)), read)) << value;
     EXPECT_EQ(value, read);
   }
-  EXPECT_EQ(L"STA_EQUATION_SETS", keywordFromDataType(STA_EQUATION_SETS));
   EDexDataType untouched = LINES;
   EXPECT_FALSE(dataTypeFromKeyword(L"points", untouched) || dataTypeFromKeyword(L"", untouched));
   EXPECT_EQ(LINES, untouched);
@@ -98,9 +97,6 @@ TEST(FormatWords, DirectionsConfigurationsModesKindsAndParametersHaveTheirWordsB
       EXPECT_EQ(value, read);
     }
   }
-  EXPECT_EQ(L"MULTIPLE_STAION_POINTS", keywordFromParameter(DexFormat::MULTIPLE_STAION_POINTS));
-  EXPECT_EQ(L"PREDEFINED_CODE_WITH_ATTRS_EXP",
-            keywordFromParameter(DexFormat::PREDEFINED_CODE_WITH_ATTRS_EXP));
   DexFormat::EParameterName read = DexFormat::PHOTO_NOTES;
   EXPECT_TRUE(parameterFromKeyword(L"PREDEFINED_CODE_STYLE_EXP", read));  // the older word reads too
   EXPECT_EQ(18, read);
@@ -183,33 +179,22 @@ TEST(DexDataType, GroupsItsKindAsPointLineOrRoadData) {
   }
 }
 
-TEST(DexFormat, AnswersItsFieldsAsBuiltAndCopiesThem) {
-  const DexFormat built(guidOf(L"{e1ee3440-4e57-491c-b580-2cc94dfdcd82}"), L"AutoCAD Drawing (*.dwg)",
-                        DexCommonType::IMPORT_AND_EXPORT, L"DWG_2007Parser export", L"DWG_2007Parser import",
-                        L"DWG", L"dwg", L"AutoCAD Drawing (*.dwg)|", kAll, {}, {POINTS, LINES},
-                        EDistUnits::METERS, EAngleUnits::DECDEG,
-                        {DexFormat::DRAW_DATA_EXP, DexFormat::BUILT_IN_PARAMETER_51});
-  const std::unique_ptr<DexFormat> format(new DexFormat(built));  // through the host allocator
-  EXPECT_EQ(L"AutoCAD Drawing (*.dwg)", static_cast<const DexCommonType&>(*format).getName());
-  EXPECT_TRUE(format->getDllName(true) == L"DWG_2007Parser export" &&
-              format->getDllName(false) == L"DWG_2007Parser import");
-  EXPECT_TRUE(format->getTitle() == L"DWG" && format->getFilterExtension() == L"AutoCAD Drawing (*.dwg)|");
-  EXPECT_TRUE(format->getExtension(true) == L".dwg" && format->getExtension(false) == L"dwg");
-  EXPECT_EQ(L"{E1EE3440-4E57-491C-B580-2CC94DFDCD82}", format->getGuidAsString());
-  EXPECT_TRUE(format->isDataTypeSupported(LINES) && !format->isDataTypeSupported(AREAS));
+// The fields read back as built through every row of the built-in table (its golden copy); these are
+// the answers with a rule of their own.
+TEST(DexFormat, WritesItsGuidUpperCaseDotsItsExtensionAndComparesIdsByGuid) {
+  const std::unique_ptr<DexFormat> format(
+      new DexFormat(formatWithUnits(EDistUnits::METERS, EAngleUnits::DECDEG)));
+  const DexFormat lowerCase(guidOf(L"{e1ee3440-4e57-491c-b580-2cc94dfdcd82}"), L"Civil 3D",
+                            DexCommonType::IMPORT_ONLY, L"", L"", L"", L"", L"", kAll, {}, {}, {}, {}, {});
+  EXPECT_EQ(L"{E1EE3440-4E57-491C-B580-2CC94DFDCD82}", lowerCase.getGuidAsString());
+  EXPECT_TRUE(format->getExtension(true) == L".u" && format->getExtension(false) == L"u");
+  EXPECT_EQ(L"", lowerCase.getExtension(true));  // a dot only when there is an extension
   EXPECT_TRUE(format->isDistUnitsTypeSupported(EDistUnits::METERS) &&
               !format->isDistUnitsTypeSupported(EDistUnits::USFEET));
   EXPECT_TRUE(format->isAngleUnitsTypeSupported(EAngleUnits::DECDEG) &&
               !format->isAngleUnitsTypeSupported(EAngleUnits::ANY_UNITS));
-  EXPECT_TRUE(format->isParameterSupported(DexFormat::BUILT_IN_PARAMETER_51) &&
-              !format->isParameterSupported(DexFormat::MULTIPLE_FILES_EXP));
-  EXPECT_TRUE(format->getConfigurations() == kAll &&
-              format->getDataDirections() == DexCommonType::IMPORT_AND_EXPORT);
   EXPECT_TRUE(format->areDistUnitsUsed() && format->areAngleUnitsUsed());
-  EXPECT_FALSE(formatWithUnits({}, {}).areDistUnitsUsed() || formatWithUnits({}, {}).areAngleUnitsUsed());
-  const DexFormat none(guidOf(kDwgGuid), L"Civil 3D", DexCommonType::IMPORT_ONLY, L"", L"", L"", L"", L"",
-                       kAll, {}, {}, {}, {}, {});
-  EXPECT_EQ(L"", none.getExtension(true));  // a dot only when there is an extension
+  EXPECT_FALSE(lowerCase.areDistUnitsUsed() || lowerCase.areAngleUnitsUsed());
   for (const wchar_t* same :
        {L"{e1ee3440-4e57-491c-b580-2cc94dfdcd82}", L"{E1EE3440-4E57-491c-B580-2CC94DFDCD82}"})
     EXPECT_TRUE(format->isIdEqual(same));

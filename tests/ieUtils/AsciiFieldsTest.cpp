@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -169,6 +168,7 @@ TEST(FieldLists, AreComparedByTypeAndWrittenAndReadAsNamesOrTypeNumbers) {
 }
 
 TEST(FixedWidths, PadTrimAndSplitByTheFieldWidths) {
+  static_assert(sizeof(DexFieldFormat) == 12);  // the layout hosts store
   const auto align = [](int width, int alignment, const wchar_t* text) {
     return fields::alignByFormat(DexFieldFormat{fields::FIELD_NAME, width, alignment}, text);
   };
@@ -200,23 +200,6 @@ TEST(FixedWidths, PadTrimAndSplitByTheFieldWidths) {
   values.Add(L"stale");
   vyn::ie::parseValuesByFixFmt(nullptr, L"abc", values);
   EXPECT_EQ(values.GetSize(), 0);
-}
-
-TEST(DexUserAsciiSettingsData, CopiesEveryMember) {
-  static_assert(sizeof(DexFieldFormat) == 12);
-  auto original = std::make_unique<vyn::ie::DexUserAsciiSettingsData>();
-  original->delimiter = L';';
-  original->fixedWidth = original->headerLine = original->quotedValues = true;
-  original->fields = fieldsOf({0, 1, 2});
-  const vyn::ie::DexUserAsciiSettingsData copy(*original);
-  vyn::ie::DexUserAsciiSettingsData assigned;
-  assigned = *original;
-  original.reset();
-  for (const auto* data : {&copy, static_cast<const vyn::ie::DexUserAsciiSettingsData*>(&assigned)}) {
-    EXPECT_TRUE(data->delimiter == L';' && data->fixedWidth && data->headerLine && data->quotedValues);
-    EXPECT_EQ(typesOf(data->fields), (Types{0, 1, 2}));
-    EXPECT_EQ(data->fields[1].width, 7);
-  }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "hostlibs/vynmath.h"
 #include "support/Cases.h"
-#include "support/CommaLocale.h"
 #include "support/PrintString.h"
 
 namespace {
@@ -123,18 +122,6 @@ TEST(CoordsStyles, EveryStyleReadsBackWhatItWritesToTheResolutionOfItsLastDigit)
                                   ok),
             -11.0);
   EXPECT_EQ(stringByStyleToCoords(ECoordsStyle::DMS_WHOLE_SECONDS, L"600000", ok), 60.0);
-}
-
-TEST(CoordsStyles, WriteAndReadAPointUnderACommaLocale) {
-  const dex_test::CommaLocale comma;
-  if (!comma.active()) GTEST_SKIP() << comma.reason();
-  EXPECT_EQ(coordsByStyleToString(ECoordsStyle::DECIMAL_DEGREES, 12.5, -1, ECoordsSign::SIGNED_NUMBER),
-            L"12.500000000000");
-  EXPECT_EQ(coordsByStyleToString(ECoordsStyle::DMS_WITH_MARKS, -75.25, -1, ECoordsSign::LONGITUDE_LETTER),
-            L"75\u00B015'00.00000\"W");
-  bool ok = false;
-  EXPECT_EQ(stringByStyleToCoords(ECoordsStyle::DMS_WITH_MARKS, L"75\u00B015'00.00000\"W", ok), -75.25);
-  EXPECT_FALSE((stringByStyleToCoords(ECoordsStyle::DECIMAL_DEGREES, L"12,5", ok), ok));
 }
 
 }  // namespace

@@ -63,69 +63,74 @@ using FillCase = StyleCase<Area::EFillStyleType, Area, IDexDrawProperties::DRAW_
 using TransparencyCase = StyleCase<short, Area, IDexDrawProperties::DRAW_AREA, &Area::setFillTransparency,
                                    &Area::setFillTransparencyByLayer, 20>;
 
-// Builds one object with every place a value can come from, each place defining the value of its own
-// source number (or only the by-layer mark, or nothing), so that a test reads which place answered.
+// The places a value can come from, as bits of a scene's steps: the object's own properties (with the
+// value, only marked by layer, or empty), its layer (with the value or empty), its code's properties
+// (with the value or marked by layer), the code's layer, whether the object has the code, and the
+// default layer.
+enum Step {
+  kOwn = 1,
+  kOwnByLayer = 2,
+  kOwnEmpty = 4,
+  kLayer = 8,
+  kLayerEmpty = 16,
+  kCode = 32,
+  kCodeByLayer = 64,
+  kCodeLayer = 128,
+  kHasCode = 256,
+  kDefault = 512
+};
+
+// One object with the places its steps name, each place defining the value of its own source number
+// (or only the by-layer mark, or nothing), so that a test reads which place answered.
 template <class Case>
 class StyleScene {
   using T = typename Case::Value;
   using Form = typename Case::Form;
+  static constexpr bool kArea = Case::kType == IDexDrawProperties::DRAW_AREA;
 
  public:
-  StyleScene() : codeDescription_(L"CODE") {
+  explicit StyleScene(int steps) : codeDescription_(L"CODE") {
     codeDescription_.setLayer(&codeLayer_);
     // Areas hold their fill apart from their outline: drawn as an area, the area form is their own.
-    if constexpr (Case::kType == IDexDrawProperties::DRAW_AREA) {
+    if constexpr (kArea) {
       object_ = std::make_unique<DexArea>();
     } else {
       object_ = std::make_unique<DexDesignPoint>();
     }
-  }
-
-  // The object's own properties: with the value of source 0, or only marked by layer.
-  void ownDefines() { setOwn(newForm(vyn::ie::STYLE_FROM_OBJECT)); }
-  void ownByLayer() {
-    Form* const own = newForm(-1);
-    Case::setByLayer(*own);
-    setOwn(own);
-  }
-  void ownWithoutValue() { setOwn(newForm(-1)); }
-  void objectLayerDefines() {
-    layer_.setDrawProperties(Case::kType, newForm(vyn::ie::STYLE_FROM_LAYER));
-    object_->setLayer(&layer_, false);
-  }
-  void objectLayerWithoutValue() {
-    layer_.setDrawProperties(Case::kType, newForm(-1));
-    object_->setLayer(&layer_, false);
-  }
-  void codeDefines() { codeDescription_.setDrawProperties(Case::kType, newForm(vyn::ie::STYLE_FROM_CODE)); }
-  void codeByLayer() {
-    Form* const byCode = newForm(-1);
-    Case::setByLayer(*byCode);
-    codeDescription_.setDrawProperties(Case::kType, byCode);
-  }
-  void codeLayerDefines() {
-    codeLayer_.setDrawProperties(Case::kType, newForm(vyn::ie::STYLE_FROM_CODE_LAYER));
-  }
-  void objectHasCode() { object_->addCode(new DexCodeValues(&codeDescription_)); }
-  void defaultLayerDefines() {
-    defaultLayer_.setDrawProperties(Case::kType, newForm(vyn::ie::STYLE_FROM_DEFAULT_LAYER));
+    if ((steps & (kOwn | kOwnByLayer | kOwnEmpty)) != 0) {
+      setOwn(newForm((steps & kOwn) != 0 ? vyn::ie::STYLE_FROM_OBJECT : -1, (steps & kOwnByLayer) != 0));
+    }
+    if ((steps & (kLayer | kLayerEmpty)) != 0) {
+      layer_.setDrawProperties(Case::kType, newForm((steps & kLayer) != 0 ? vyn::ie::STYLE_FROM_LAYER : -1));
+      object_->setLayer(&layer_, false);
+    }
+    if ((steps & (kCode | kCodeByLayer)) != 0) {
+      codeDescription_.setDrawProperties(
+          Case::kType,
+          newForm((steps & kCode) != 0 ? vyn::ie::STYLE_FROM_CODE : -1, (steps & kCodeByLayer) != 0));
+    }
+    if ((steps & kCodeLayer) != 0)
+      codeLayer_.setDrawProperties(Case::kType, newForm(vyn::ie::STYLE_FROM_CODE_LAYER));
+    if ((steps & kHasCode) != 0) object_->addCode(new DexCodeValues(&codeDescription_));
+    if ((steps & kDefault) != 0) {
+      defaultLayer_.setDrawProperties(Case::kType, newForm(vyn::ie::STYLE_FROM_DEFAULT_LAYER));
+    }
   }
 
   EStyleDefinitionObject resolve(T& value, bool withDefaultLayer = true) const {
     return getObjectStyle<T>(Case::kType, object_.get(), value, withDefaultLayer ? &defaultLayer_ : nullptr);
   }
 
-  static T valueOf(int source) { return Case::valueOf(source); }
-
  private:
   // A new property object of the value's form; with the value of source when source is 0 or above.
-  static Form* newForm(int source) {
+  static Form* newForm(int source, bool byLayer = false) {
     auto* const properties = new Form();
     if (source >= 0) Case::set(*properties, Case::valueOf(source));
+    if (byLayer) Case::setByLayer(*properties);
     return properties;
   }
   void setOwn(Form* own) {
-    if constexpr (Case::kType == IDexDrawProperties::DRAW_AREA) {
+    if constexpr (kArea) {
       static_cast<DexArea&>(*object_).setAreaDrawProperties(own);
     } else {
       object_->setDrawProperties(own);
@@ -140,19 +145,6 @@ class StyleScene {
 };
 
 // ---- Sources 0 to 5 for each value type -----------------------------------------------------------
-
-enum Step {
-  kOwn = 1,
-  kOwnByLayer = 2,
-  kOwnEmpty = 4,
-  kLayer = 8,
-  kLayerEmpty = 16,
-  kCode = 32,
-  kCodeByLayer = 64,
-  kCodeLayer = 128,
-  kHasCode = 256,
-  kDefault = 512
-};
 
 template <class T>
 class StyleResolution : public ::testing::Test {};
@@ -175,43 +167,30 @@ TYPED_TEST(StyleResolution, SourcesAnswerInTheirOrder) {
       {kCodeLayer | kHasCode | kDefault, vyn::ie::STYLE_FROM_DEFAULT_LAYER},
       {kLayer | kHasCode | kDefault, vyn::ie::STYLE_FROM_DEFAULT_LAYER}};
   for (const auto& [steps, source] : rows) {
-    StyleScene<TypeParam> scene;
-    if (steps & kOwn) scene.ownDefines();
-    if (steps & kOwnByLayer) scene.ownByLayer();
-    if (steps & kOwnEmpty) scene.ownWithoutValue();
-    if (steps & kLayer) scene.objectLayerDefines();
-    if (steps & kLayerEmpty) scene.objectLayerWithoutValue();
-    if (steps & kCode) scene.codeDefines();
-    if (steps & kCodeByLayer) scene.codeByLayer();
-    if (steps & kCodeLayer) scene.codeLayerDefines();
-    if (steps & kHasCode) scene.objectHasCode();
-    if (steps & kDefault) scene.defaultLayerDefines();
     typename TypeParam::Value value{};
-    EXPECT_EQ(source, scene.resolve(value)) << steps;
-    EXPECT_EQ(scene.valueOf(source), value) << steps;
+    EXPECT_EQ(source, StyleScene<TypeParam>(steps).resolve(value)) << steps;
+    EXPECT_EQ(TypeParam::valueOf(source), value) << steps;
   }
 }
 
 // Nothing defined: without a default layer silently, with one lacking the value with a log record.
 TYPED_TEST(StyleResolution, NothingDefinedIsNotFound) {
   dex_test::LogCapture log;
-  StyleScene<TypeParam> scene;
-  const auto untouched = scene.valueOf(7);
+  const auto untouched = TypeParam::valueOf(7);
   auto value = untouched;
-  EXPECT_EQ(vyn::ie::STYLE_NOT_FOUND, scene.resolve(value, false));
+  EXPECT_EQ(vyn::ie::STYLE_NOT_FOUND, StyleScene<TypeParam>(0).resolve(value, false));
   EXPECT_EQ(0u, log.size());
-  EXPECT_EQ(vyn::ie::STYLE_NOT_FOUND, scene.resolve(value));
+  EXPECT_EQ(vyn::ie::STYLE_NOT_FOUND, StyleScene<TypeParam>(0).resolve(value));
   EXPECT_EQ(untouched, value);
   EXPECT_EQ(1, log.count(kLogSource, kNoStyleInDefaultLayerLine));
   EXPECT_EQ(1, log.countMessage(kNoStyleMessage));
   ASSERT_EQ(2u, log.size());
   EXPECT_EQ(4, log.records()[1].level);
-  scene.objectHasCode();
-  EXPECT_EQ(vyn::ie::STYLE_NOT_FOUND, scene.resolve(value, false));
+  EXPECT_EQ(vyn::ie::STYLE_NOT_FOUND, StyleScene<TypeParam>(kHasCode).resolve(value, false));
   EXPECT_EQ(2u, log.size());
 }
 
-// ---- The cases of a drawing exporter ------------------------------------------------------------
+// ---- The cases of a drawing exporter: forms of another draw type or without the value ------------
 
 template <class Properties>
 Properties* coloured(unsigned long color, Properties* properties = new Properties()) {
@@ -222,34 +201,22 @@ Properties* coloured(unsigned long color, Properties* properties = new Propertie
   return properties;
 }
 
-TEST(ObjectStyle, PointsOnABlueLayerTakeTheirOwnTheLayersOrTheCodesColour) {
+TEST(ObjectStyle, APointOnABlueLayerTakesItsColourButNoWidthAndAnUnknownDrawTypeNothing) {
   constexpr auto kPoint = IDexDrawProperties::DRAW_POINT;
   DexLayer layer;
   layer.setDrawProperties(kPoint, new DexDrawPointProperties());
   layer.setColor(kBlue);
   DexDesignPoint point;
   point.setLayer(&layer, false);
+  point.setDrawProperties(coloured<DexDrawPointProperties>(0));
   unsigned long color = 0;
   EXPECT_EQ(vyn::ie::STYLE_FROM_LAYER, getObjectStyle(kPoint, &point, color, nullptr));
   EXPECT_EQ(kBlue, color);
-  DexCodeDescription description(L"TREE");
-  description.setDrawProperties(kPoint, coloured<DexDrawPointProperties>(kGreen));
-  point.addCode(new DexCodeValues(&description));
-  EXPECT_EQ(vyn::ie::STYLE_FROM_CODE, getObjectStyle(kPoint, &point, color, nullptr));
-  EXPECT_EQ(kGreen, color);
-  point.setDrawProperties(coloured<DexDrawPointProperties>(kRed));
-  EXPECT_EQ(vyn::ie::STYLE_FROM_OBJECT, getObjectStyle(kPoint, &point, color, nullptr));
-  EXPECT_EQ(kRed, color);
-  dex_test::LogCapture log;  // a draw type outside the table finds nothing
+  const dex_test::LogCapture log;
   color = 0;
   EXPECT_EQ(vyn::ie::STYLE_NOT_FOUND, getObjectStyle(3, &point, color, &layer));
   EXPECT_EQ(0UL, color);
-  EXPECT_EQ(1, log.count(kLogSource, kNoStyleInDefaultLayerLine));
-  point.setDrawProperties(coloured<DexDrawPointProperties>(0));
-  EXPECT_EQ(vyn::ie::STYLE_FROM_LAYER, getObjectStyle(kPoint, &point, color, nullptr));
-  EXPECT_EQ(kBlue, color);
-  // Point properties have no width: by layer or not, they give none, and the default layer neither.
-  DexDesignPoint alone;
+  DexDesignPoint alone;  // point properties have no width: by layer or not, nor has the default layer
   alone.setDrawProperties(coloured<DexDrawPointProperties>(0));
   unsigned char width = 9;
   EXPECT_EQ(vyn::ie::STYLE_NOT_FOUND, getObjectStyle(kPoint, &alone, width, &layer));
@@ -257,20 +224,8 @@ TEST(ObjectStyle, PointsOnABlueLayerTakeTheirOwnTheLayersOrTheCodesColour) {
   EXPECT_EQ(2, log.count(kLogSource, kNoStyleInDefaultLayerLine));
 }
 
-TEST(ObjectStyle, LinesAndAreasReadTheFormOfTheirDrawType) {
+TEST(ObjectStyle, LinesAndAreasReadTheFormOfTheirDrawTypeAndANullObjectTheDefaultLayer) {
   constexpr auto kLine = IDexDrawProperties::DRAW_LINE;
-  DexLayer codeLayer;
-  codeLayer.setDrawProperties(kLine, new DexDrawLineProperties(kRed, 3, DexDrawLineProperties::DASH_DOT));
-  DexCodeDescription description(L"FENCE");
-  auto* const byCode = new DexDrawLineProperties();
-  byCode->setWidthByLayer();
-  description.setDrawProperties(kLine, byCode);
-  description.setLayer(&codeLayer);
-  vyn::ie::DexPolyLine line;
-  line.addCode(new DexCodeValues(&description));
-  unsigned char width = 0;
-  EXPECT_EQ(vyn::ie::STYLE_FROM_CODE_LAYER, getObjectStyle(kLine, &line, width, nullptr));
-  EXPECT_EQ(3, width);
   DexDesignPoint point;  // own properties of another draw type are not read
   point.setDrawProperties(coloured<DexDrawPointProperties>(kRed));
   DexLayer defaultLayer;
@@ -279,7 +234,7 @@ TEST(ObjectStyle, LinesAndAreasReadTheFormOfTheirDrawType) {
   unsigned long color = 0;
   EXPECT_EQ(vyn::ie::STYLE_FROM_DEFAULT_LAYER, getObjectStyle(kLine, &point, color, &defaultLayer));
   EXPECT_EQ(kBlue, color);
-  auto dash = DexDrawLineProperties::DASH_SOLID;  // a null object reads only the default layer
+  auto dash = DexDrawLineProperties::DASH_SOLID;
   const DexObject* const none = nullptr;
   EXPECT_EQ(vyn::ie::STYLE_FROM_DEFAULT_LAYER, getObjectStyle(kLine, none, dash, &defaultLayer));
   EXPECT_EQ(DexDrawLineProperties::DASH_DASH, dash);

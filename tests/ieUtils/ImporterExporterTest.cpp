@@ -1,4 +1,5 @@
-// The importer and exporter bases, the overwrite question, and the run functions called directly.
+// The importer and exporter bases, the overwrite question, and the run functions called directly (the
+// loader's tests run them through the scripted plug-ins).
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,6 @@ namespace {
 
 using namespace vyn::ie;
 using dex_test::LogCapture;
-using dex_test::TempDir;
 
 const std::wstring kImporterSource = L"ieUtils\\IImporter";
 const std::wstring kExporterSource = L"ieUtils\\IExporter";
@@ -37,45 +37,33 @@ class PlainImporter : public DexImporterImpl {
       : DexImporterImpl(data, fileName, format) {}
   ~PlainImporter() override = default;
 
-  static std::optional<std::ptrdiff_t> doImportSlot() {
-    return dex_test::vtableEntryOf(&PlainImporter::doImport);
-  }
-
- protected:
   EDexResult doImport() override { return DEX_RESULT_OK; }
 };
 
-TEST(ImporterExporterImporter, AddsTheImportDatasetToAnEmptyContainerForObjectData) {
-  for (const EDexDataType type : {POINTS, LINES, AREAS, PARCELS, ROADS, SURFACES, POINT_LISTS, ROAD_SURVEY,
-                                  SCANNING_DATA, JOB_HISTORY, RAW_DATA, MULTIPLE}) {
-    DexData data(dex_test::settingsWith({type}));
-    const PlainImporter importer(&data, L"in.txt", nullptr);
-    ASSERT_EQ(1, data.getNumberOfDatasets()) << "data type " << type;
-    EXPECT_EQ(L"Import dataset", std::wstring(data.getDatasetAt(0)->getName().view()));
-  }
-  for (const EDexDataType type :
-       {CODES, H_ALIGNMENTS, X_SECTION_TEMPLATES, LOCALIZATION, STA_EQUATION_SETS}) {
-    DexData data(dex_test::settingsWith({type}));
-    const PlainImporter importer(&data, L"in.txt", nullptr);
-    EXPECT_EQ(0, data.getNumberOfDatasets()) << "data type " << type;
+TEST(ImporterExporterImporter, AddsTheImportDatasetOnlyToAnEmptyContainerRequestingObjectData) {
+  const struct {
+    std::initializer_list<EDexDataType> types;
+    int datasets;
+  } groups[] = {{{POINTS, LINES, AREAS, PARCELS, ROADS, SURFACES, POINT_LISTS, ROAD_SURVEY, SCANNING_DATA,
+                  JOB_HISTORY, RAW_DATA, MULTIPLE},
+                 1},
+                {{CODES, H_ALIGNMENTS, X_SECTION_TEMPLATES, LOCALIZATION, STA_EQUATION_SETS}, 0}};
+  for (const auto& group : groups) {
+    for (const EDexDataType type : group.types) {
+      DexData data(dex_test::settingsWith({type}));
+      const PlainImporter importer(&data, L"in.txt", nullptr);
+      EXPECT_EQ(group.datasets, data.getNumberOfDatasets()) << "data type " << type;
+    }
   }
   DexData data(dex_test::settingsWith({POINTS}));  // nor to a container that has datasets
   data.addDataset(new DexDataset(L"first", 0, false));
-  data.addDataset(new DexDataset(L"second", 0, false));
-  const PlainImporter importer(&data, L"in.txt", nullptr);
-  EXPECT_EQ(2, data.getNumberOfDatasets());
-  const PlainImporter alone(nullptr, L"in.txt", nullptr);  // a null container is left alone
-  EXPECT_TRUE(alone.getData() == nullptr && alone.getFileName() == L"in.txt");
-}
-
-TEST(ImporterExporterImporter, CopiesShareTheContainerAndTheFormat) {
-  DexData data(dex_test::settingsWith({POINTS}));
   const DexFormat format = dex_test::scriptedFormat();
   const PlainImporter importer(&data, L"in.txt", &format);
-  const PlainImporter copy(importer);
-  EXPECT_TRUE(copy.getData() == &data && copy.getFormat() == &format);
-  EXPECT_EQ(1, data.getNumberOfDatasets());  // copying prepares nothing again
-  if (const auto slot = PlainImporter::doImportSlot()) {
+  const PlainImporter copy(importer);  // copies share the container and the format, preparing nothing
+  EXPECT_TRUE(copy.getData() == &data && copy.getFormat() == &format && data.getNumberOfDatasets() == 1);
+  const PlainImporter alone(nullptr, L"in.txt", nullptr);  // a null container is left alone
+  EXPECT_TRUE(alone.getData() == nullptr && alone.getFileName() == L"in.txt");
+  if (const auto slot = dex_test::vtableEntryOf(&PlainImporter::doImport)) {
     EXPECT_EQ(2, *slot);  // after the destructor
   }
 }
@@ -97,20 +85,6 @@ class StepExporter : public DexExporterImpl {
   EDexResult resultAtLastStep = DEX_RESULT_OK;
   int calls = 0;
 
-  static std::optional<std::ptrdiff_t> slotOf(int which) {
-    switch (which) {
-      case 0:
-        return dex_test::vtableEntryOf(&StepExporter::doExport);
-      case 1:
-        return dex_test::vtableEntryOf(&StepExporter::getNumberOfSteps);
-      case 2:
-        return dex_test::vtableEntryOf(&StepExporter::singleStep);
-      default:
-        return dex_test::vtableEntryOf(&StepExporter::getIEResult);
-    }
-  }
-
- protected:
   int getNumberOfSteps() override { return static_cast<int>(answers_.size()); }
   bool singleStep() override {
     const int call = calls++;
@@ -133,10 +107,9 @@ class ImporterExporterDriver : public ::testing::Test {
 };
 
 TEST_F(ImporterExporterDriver, StepsUntilTheLastAndReportsTheResultSetThen) {
-  const StepExporter fresh(&data_, {});
-  EXPECT_TRUE(fresh.getCurrentStep() == -2 && fresh.getIEResult() == DEX_RESULT_OK);
   data_.getProgress().begin(DexRunProgress::EXPORT_RUN);
   StepExporter exporter(&data_, {true, true, false});
+  EXPECT_TRUE(exporter.getCurrentStep() == -2 && exporter.getIEResult() == DEX_RESULT_OK);
   EXPECT_EQ(DEX_RESULT_OK, exporter.doExport());
   EXPECT_TRUE(exporter.calls == 3 && exporter.getCurrentStep() == 2);
   const DexRunProgress::Snapshot figures = data_.getProgress().get();  // every step is published
@@ -154,20 +127,21 @@ TEST_F(ImporterExporterDriver, StepsUntilTheLastAndReportsTheResultSetThen) {
   const StepExporter copy(five);  // copies take all five fields
   EXPECT_TRUE(copy.getData() == nullptr && copy.getCurrentStep() == five.getCurrentStep() &&
               copy.getIEResult() == 5 && copy.getFileName() == L"out.txt");
-  const int expected[] = {2, 3, 4, 5};  // the virtual operations keep their slots
-  for (int which = 0; which < 4; ++which)
-    if (const auto slot = StepExporter::slotOf(which)) {
-      EXPECT_EQ(expected[which], *slot) << which;
-    }
+  if (const auto slot = dex_test::vtableEntryOf(&StepExporter::doExport)) {  // the slots of the plug-in ABI
+    EXPECT_EQ(2, *slot);
+    EXPECT_EQ(3, dex_test::vtableEntryOf(&StepExporter::getNumberOfSteps));
+    EXPECT_EQ(4, dex_test::vtableEntryOf(&StepExporter::singleStep));
+    EXPECT_EQ(5, dex_test::vtableEntryOf(&StepExporter::getIEResult));
+  }
 }
 
-TEST_F(ImporterExporterDriver, TheStopFlagEndsTheExportRightAfterTheRunningStep) {
+TEST_F(ImporterExporterDriver, TheStopFlagEndsTheExportRightAfterTheRunningStepAndWinsOverItsResult) {
   StepExporter exporter(&data_, {true, true, true, true, false});
   exporter.stopAtCall = 1;
   EXPECT_EQ(DEX_RESULT_STOPPED, exporter.doExport());
   EXPECT_EQ(2, exporter.calls);
   DexData::stopProcess_ = false;
-  StepExporter last(&data_, {false});  // and wins over the last step's result
+  StepExporter last(&data_, {false});
   last.stopAtCall = 0;
   last.resultAtLastStep = static_cast<EDexResult>(5);
   EXPECT_EQ(DEX_RESULT_STOPPED, last.doExport());
@@ -212,52 +186,41 @@ class RecordingMessageBox : public IDexMessageBox {
   bool throws_;
 };
 
-class ImporterExporterOverwrite : public ::testing::Test {
- protected:
-  TempDir dir_;
-  HWND window_ = reinterpret_cast<HWND>(0x1234);
-};
-
-TEST_F(ImporterExporterOverwrite, AMissingFileNeedsNoQuestionAnExistingOneTheHostsYes) {
-  RecordingMessageBox box(IDNO);
+TEST(ImporterExporterOverwrite, AMissingFileNeedsNoQuestionAnExistingOneAYesFromTheBoxOrTheHost) {
+  const dex_test::TempDir dir;
+  const auto window = reinterpret_cast<HWND>(0x1234);
+  RecordingMessageBox no(IDNO);
   {
     RecordingMsgUi ui(IDNO);
-    EXPECT_TRUE(utils::isExportFileWithSameName(dir_.wfile("missing.txt").c_str(), nullptr, window_));
-    EXPECT_TRUE(utils::isExportFileWithSameName(dir_.wfile("missing.txt").c_str(), &box, window_));
-    EXPECT_TRUE(ui.questions.empty() && box.calls == 0);
-    EXPECT_FALSE(utils::isExportFileWithSameName(dir_.wpath().c_str(), nullptr, window_));  // a folder too
+    EXPECT_TRUE(utils::isExportFileWithSameName(dir.wfile("missing.txt").c_str(), nullptr, window));
+    EXPECT_TRUE(utils::isExportFileWithSameName(dir.wfile("missing.txt").c_str(), &no, window));
+    EXPECT_TRUE(ui.questions.empty() && no.calls == 0);
+    EXPECT_FALSE(utils::isExportFileWithSameName(dir.wpath().c_str(), nullptr, window));  // a folder too
     EXPECT_EQ(1u, ui.questions.size());
   }
-  const std::wstring file = dex_test::widen(dir_.write("job.txt", "old"));
+  std::filesystem::create_directories(dir.file("a-rather-long-folder-name/another-long-folder-name"));
+  const std::wstring file =
+      dex_test::widen(dir.write("a-rather-long-folder-name/another-long-folder-name/job.txt", "old"));
+  const std::wstring shortPath(FileFuncs::CompactPath(window, file.c_str(), true).view());
+  EXPECT_LT(shortPath.size(), file.size());
   {
     RecordingMsgUi ui(IDYES);  // without a message box the host service is asked
-    EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), nullptr, window_));
+    EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), nullptr, window));
     ASSERT_EQ(1u, ui.questions.size());
-    const std::wstring shortPath(FileFuncs::CompactPath(window_, file.c_str(), true).view());
     EXPECT_EQ(L"File " + shortPath + L" already exists. Overwrite?", ui.questions[0]);
     EXPECT_EQ(0u, ui.lastFlags);
+    RecordingMessageBox yes(IDYES);  // a message box is asked instead, with the window and the short path
+    EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), &yes, window));
+    EXPECT_TRUE(yes.calls == 1 && yes.window == window && yes.path == shortPath && ui.questions.size() == 1);
+    EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), &no, window));
   }
   for (const int answer : {IDOK, IDCANCEL, IDNO, 0, -1}) {  // only yes allows the overwrite
     RecordingMsgUi ui(answer);
-    EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), nullptr, window_)) << answer;
+    EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), nullptr, window)) << answer;
   }
   RecordingMessageBox throwing(IDYES, true);  // a message box that throws refuses it
-  EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), &throwing, window_));
+  EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), &throwing, window));
   EXPECT_EQ(1, throwing.calls);
-}
-
-TEST_F(ImporterExporterOverwrite, AMessageBoxIsAskedWithTheWindowAndTheShortPath) {
-  std::filesystem::create_directories(dir_.file("a-rather-long-folder-name/another-long-folder-name"));
-  const std::wstring file =
-      dex_test::widen(dir_.write("a-rather-long-folder-name/another-long-folder-name/job.txt", "old"));
-  RecordingMsgUi ui(IDYES);
-  RecordingMessageBox yes(IDYES);
-  EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), &yes, window_));
-  EXPECT_TRUE(yes.calls == 1 && yes.window == window_ && ui.questions.empty());
-  EXPECT_EQ(std::wstring(FileFuncs::CompactPath(window_, file.c_str(), true).view()), yes.path);
-  EXPECT_LT(yes.path.size(), file.size());
-  RecordingMessageBox no(IDNO);
-  EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), &no, window_));
 }
 
 // ---- The run functions called directly --------------------------------------------------------------------
@@ -276,7 +239,7 @@ IDexImporter* makePlainImporter(DexData* data, const CVynStringT<wchar_t>& fileN
 }
 
 DexParserThreadParams* newParams(DexData* data, const DexFormat* format, DexMakeParser makeParser,
-                                 bool ownThread) {
+                                 bool ownThread = false) {
   auto* params = new DexParserThreadParams();
   params->data = data;
   params->fileName = L"file.txt";
@@ -296,61 +259,42 @@ class ImporterExporterRunFunctions : public ::testing::Test {
 
 TEST_F(ImporterExporterRunFunctions, NoBlockOrDataFailsAndNoFormatOrEntryPointHasNoParser) {
   EXPECT_TRUE(ImportFunction(nullptr) == DEX_RESULT_FAILED && exportFunction(nullptr) == DEX_RESULT_FAILED);
-  EXPECT_EQ(DEX_RESULT_FAILED, ImportFunction(newParams(nullptr, &format_, &makePlainImporter, false)));
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, nullptr, &makePlainImporter, false)));
-  EXPECT_EQ(DEX_RESULT_FAILED, exportFunction(newParams(nullptr, &format_, &makeNoExporter, false)));
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, exportFunction(newParams(&data_, nullptr, &makeNoExporter, false)));
+  EXPECT_EQ(DEX_RESULT_FAILED, ImportFunction(newParams(nullptr, &format_, &makePlainImporter)));
+  EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, nullptr, &makePlainImporter)));
+  EXPECT_EQ(DEX_RESULT_FAILED, exportFunction(newParams(nullptr, &format_, &makeNoExporter)));
+  EXPECT_EQ(DEX_RESULT_NO_PARSER, exportFunction(newParams(&data_, nullptr, &makeNoExporter)));
   // An entry point of the other direction counts as none.
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, &format_, &makeNoExporter, false)));
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, exportFunction(newParams(&data_, &format_, &makePlainImporter, false)));
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, &format_, {}, false)));
-  EXPECT_EQ(DEX_RESULT_NO_PARSER,
-            ImportFunction(newParams(&data_, &format_, MakeImporterFunction{nullptr}, false)));
+  EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, &format_, &makeNoExporter)));
+  EXPECT_EQ(DEX_RESULT_NO_PARSER, exportFunction(newParams(&data_, &format_, &makePlainImporter)));
+  EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, &format_, {})));
+  EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, &format_, MakeImporterFunction{nullptr})));
   // The thread functions answer the result as exit code.
-  const unsigned code = ImportThreadFunction(newParams(&data_, nullptr, &makePlainImporter, false));
+  const unsigned code = ImportThreadFunction(newParams(&data_, nullptr, &makePlainImporter));
   EXPECT_EQ(DEX_RESULT_NO_PARSER, DexParsersLoader::resultFromExitCode(code));
-  const unsigned exportCode = exportThreadFunction(newParams(nullptr, &format_, &makeNoExporter, false));
+  const unsigned exportCode = exportThreadFunction(newParams(nullptr, &format_, &makeNoExporter));
   EXPECT_EQ(DEX_RESULT_FAILED, DexParsersLoader::resultFromExitCode(exportCode));
 }
 
-TEST_F(ImporterExporterRunFunctions, NotifiesSuccessAndFailureOnlyForAThreadOfItsOwn) {
-  data_.getProgress().begin(DexRunProgress::EXPORT_RUN);
-  data_.getProgress().setExportStep(3, 4);
-  EXPECT_EQ(DEX_RESULT_OK, ImportFunction(newParams(&data_, &format_, &makePlainImporter, false)));
-  EXPECT_EQ(0, recorded_.imports->calls);
-  // An import starts the progress record of its data.
-  EXPECT_TRUE(data_.getProgress().get().kind == DexRunProgress::IMPORT_RUN &&
-              data_.getProgress().get().currentStep == -2);
-  EXPECT_EQ(DEX_RESULT_OK, ImportFunction(newParams(&data_, &format_, &makePlainImporter, true)));
-  EXPECT_TRUE(recorded_.imports->calls == 1 && recorded_.imports->result == DEX_RESULT_OK &&
-              recorded_.exports->calls == 0);
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, exportFunction(newParams(&data_, &format_, &makeNoExporter, true)));
-  EXPECT_TRUE(recorded_.exports->calls == 1 && recorded_.exports->result == DEX_RESULT_NO_PARSER);
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, &format_, &makeNoImporter, true)));
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, recorded_.imports->result);
-}
-
-TEST_F(ImporterExporterRunFunctions, AMissingNotifierLeavesItsLogLineOnly) {
-  DexData bare(dex_test::settingsWith({POINTS}));
+TEST_F(ImporterExporterRunFunctions,
+       AnOwnThreadTellsTheNotifierWhichMayThrowOrBeMissingWithoutChangingTheResult) {
+  recorded_.exports->throws = true;
   LogCapture capture;
+  EXPECT_EQ(DEX_RESULT_NO_PARSER, ImportFunction(newParams(&data_, &format_, &makeNoImporter, true)));
+  EXPECT_TRUE(recorded_.imports->calls == 1 && recorded_.imports->result == DEX_RESULT_NO_PARSER);
+  EXPECT_EQ(DEX_RESULT_NO_PARSER, exportFunction(newParams(&data_, &format_, &makeNoExporter, true)));
+  EXPECT_EQ(1, capture.count(kExporterSource, 902));
+  DexData bare(dex_test::settingsWith({POINTS}));
+  bare.getProgress().begin(DexRunProgress::EXPORT_RUN);
+  bare.getProgress().setExportStep(3, 4);
   EXPECT_EQ(DEX_RESULT_OK, ImportFunction(newParams(&bare, &format_, &makePlainImporter, true)));
-  EXPECT_EQ(1, capture.count(kImporterSource, 92));
+  EXPECT_TRUE(bare.getProgress().get().kind == DexRunProgress::IMPORT_RUN &&  // an import starts its record
+              bare.getProgress().get().currentStep == -2);
   EXPECT_EQ(DEX_RESULT_NO_PARSER, exportFunction(newParams(&bare, &format_, &makeNoExporter, true)));
-  EXPECT_EQ(1, capture.count(kExporterSource, 141));
   // Without data there are no settings to hold a notifier.
   EXPECT_EQ(DEX_RESULT_FAILED, ImportFunction(newParams(nullptr, &format_, &makePlainImporter, true)));
   EXPECT_EQ(2, capture.count(kImporterSource, 92));
-  EXPECT_EQ(3u, capture.size());
-}
-
-TEST_F(ImporterExporterRunFunctions, ANotifierThatThrowsLeavesTheResultAsItWas) {
-  recorded_.imports->throws = true;
-  recorded_.exports->throws = true;
-  LogCapture capture;
-  EXPECT_EQ(DEX_RESULT_OK, ImportFunction(newParams(&data_, &format_, &makePlainImporter, true)));
-  EXPECT_EQ(1, capture.count(kImporterSource, 902));
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, exportFunction(newParams(&data_, &format_, &makeNoExporter, true)));
-  EXPECT_EQ(1, capture.count(kExporterSource, 902));
+  EXPECT_EQ(1, capture.count(kExporterSource, 141));
+  EXPECT_EQ(4u, capture.size());
 }
 
 }  // namespace

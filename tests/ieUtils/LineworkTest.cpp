@@ -14,6 +14,7 @@
 #include "ieObjects/IENoValue.h"
 #include "ieObjects/IEPoints.h"
 #include "ieObjects/IEPolyLines.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class Survey {
       std::string name;
       words >> name;
       auto* point = new DexDesignPoint();
-      point->setName(CVynStringT<wchar_t>(wide(name).c_str()));
+      point->setName(CVynStringT<wchar_t>(dex_test::widen(name).c_str()));
       point->setCoords(name[0] == '?' ? kNoValue : ++north, 2.0, 3.0);
       point->setLayer(&points_, false);
       for (std::string code; words >> code;) {
@@ -44,7 +45,7 @@ class Survey {
         std::getline(parts, part, ':');
         auto* values = new DexCodeValues(description(part));
         while (std::getline(parts, part, ':'))
-          values->addCodeString(CVynStringT<wchar_t>(wide(part).c_str()));
+          values->addCodeString(CVynStringT<wchar_t>(dex_test::widen(part).c_str()));
         point->addCode(values);
       }
       dataset_.add(point);
@@ -70,15 +71,12 @@ class Survey {
   }
 
  private:
-  static std::wstring wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-  static std::string narrow(const CVynStringT<wchar_t>& text) {
-    return std::string(text.view().begin(), text.view().end());
-  }
+  static std::string narrow(const CVynStringT<wchar_t>& text) { return dex_test::narrow(text.view()); }
 
   const DexCodeDescription* description(const std::string& name) {
     auto& held = codes_[name];
     if (!held) {
-      held = std::make_unique<DexCodeDescription>(CVynStringT<wchar_t>(wide(name).c_str()));
+      held = std::make_unique<DexCodeDescription>(CVynStringT<wchar_t>(dex_test::widen(name).c_str()));
       if (name == "KERB") held->setLayer(&kerbs_);
     }
     return held.get();

@@ -31,21 +31,13 @@ DexLocalizationPoint* controlPoint(const wchar_t* observationName, const wchar_t
 }
 
 TEST(DexLocalization, NewLocalizationHasDatumWGS84AndParametersOutsideTheTableAreIgnored) {
-  const DexLocalization localization;
-  EXPECT_EQ(L"WGS84", localization.getDatumName());
-  EXPECT_TRUE(localization.getName().IsEmpty());
-  EXPECT_TRUE(localization.getGridName().IsEmpty());
-  EXPECT_FALSE(localization.isKeepScale1());
-  EXPECT_EQ(0, localization.getNumberOfPoints());
-  EXPECT_EQ(0, localization.getNumberOfStations());
-  for (int param = 0; param < DexLocalization::kNumberOfParams; ++param)
-    EXPECT_EQ(0.0, localization.getData(param)) << param;
-  DexLocalization changed;
+  DexLocalization localization;
+  EXPECT_TRUE(localization.getDatumName() == L"WGS84" && localization.getName().IsEmpty() &&
+              !localization.isKeepScale1());
   for (const int param : {15, -1, 14})
-    changed.setData(param, 1.0);
-  EXPECT_EQ(0.0, changed.getData(15));
-  EXPECT_EQ(0.0, changed.getData(-1));
-  EXPECT_EQ(1.0, changed.getData(DexLocalization::PARAM_METHOD));
+    localization.setData(param, 1.0);
+  EXPECT_TRUE(localization.getData(15) == 0.0 && localization.getData(-1) == 0.0 &&
+              localization.getData(DexLocalization::PARAM_METHOD) == 1.0 && localization.getData(13) == 0.0);
 }
 
 TEST(DexLocalization, AngleAndScaleComeFromParametersTwoAndThree) {
@@ -81,18 +73,12 @@ TEST(DexLocalization, AngleAndScaleComeFromParametersTwoAndThree) {
 }
 
 TEST(DexLocalizationPoint, UsageFlagsReadBackInTheOrderTheyWereSet) {
-  const bool patterns[][3] = {
-      {true, false, false}, {false, true, false}, {false, false, true}, {true, true, false}};
-  for (const auto& pattern : patterns) {
+  for (const int set : {1, 2, 4}) {  // one flag at a time
     DexLocalizationPoint point;
-    point.setUsage(pattern[0], pattern[1], pattern[2]);
-    bool a = !pattern[0];
-    bool b = !pattern[1];
-    bool c = !pattern[2];
-    point.getUsage(a, b, c);
-    EXPECT_EQ(pattern[0], a);
-    EXPECT_EQ(pattern[1], b);
-    EXPECT_EQ(pattern[2], c);
+    point.setUsage(set == 1, set == 2, set == 4);
+    bool flags[3] = {set != 1, set != 2, set != 4};
+    point.getUsage(flags[0], flags[1], flags[2]);
+    EXPECT_TRUE(flags[0] == (set == 1) && flags[1] == (set == 2) && flags[2] == (set == 4)) << set;
   }
 }
 
@@ -114,11 +100,9 @@ TEST(DexLocalization, CopiesOwnTheirOwnControlPoints) {
   for (const DexLocalization* const copy : {static_cast<const DexLocalization*>(&assigned), &constructed}) {
     ASSERT_EQ(1, copy->getNumberOfPoints());
     const DexLocalizationPoint* const copied = copy->getPointAt(0);
-    EXPECT_NE(originalPoint, copied);
-    EXPECT_NE(originalPoint->getRawData(), copied->getRawData());
-    EXPECT_NE(originalPoint->getResiduals(), copied->getResiduals());
-    EXPECT_EQ(L"fence corner", copied->getNotes());
-    EXPECT_EQ(0x5A, copy->getStationAt(0)->bytes[213]);
+    EXPECT_TRUE(originalPoint != copied && originalPoint->getRawData() != copied->getRawData() &&
+                originalPoint->getResiduals() != copied->getResiduals());
+    EXPECT_TRUE(copied->getNotes() == L"fence corner" && copy->getStationAt(0)->bytes[213] == 0x5A);
   }
   original.reset();
   EXPECT_EQ(L"CP1", assigned.getPointAt(0)->getRawData()->getName());

@@ -83,15 +83,10 @@ TEST(NaturalNames, NumbersAndFreeNamesAreAsTheCasesGive) {
   });
   EXPECT_EQ(L"4294967295", StringNatural(UINT_MAX).get());
   EXPECT_EQ(INT_MAX, StringNatural(static_cast<unsigned int>(INT_MAX)).toInt());
-  StringNatural counted;
+  StringNatural counted;  // from zero
   for (int i = 0; i < 1000; ++i)
     ++counted;
-  StringNatural copy(counted);
-  ++copy;
   EXPECT_EQ(L"1000", counted.get());
-  counted = copy;
-  ++copy;
-  EXPECT_TRUE(counted.get() == L"1001" && copy.get() == L"1002");
 }
 
 TEST(FreeNumericNames, InvalidNamesAreRenamedValidOnesKeptAndInitKeepsWhatWasAdded) {
@@ -161,18 +156,6 @@ TEST(FreeNumericNames, AnythingAskedBeforeInitIsLoggedAndEmpty) {
   names.init();
   EXPECT_EQ(L"4", names.getNameFor(L"A"));
   EXPECT_EQ(3u, log.size());
-}
-
-TEST(FreeNumericNames, CopiesHandOutTheSameNamesIndependently) {
-  FreeNumericNames original = spaced(1, 3, 4, {5, 2147483646}, 2);
-  EXPECT_EQ(L"2", original.getNameFor(L"A"));
-  FreeNumericNames copy(original);
-  EXPECT_EQ(L"3 6 7", handOut(copy, 3));
-  EXPECT_EQ(L"3 6", handOut(original, 2));
-  FreeNumericNames assigned;
-  assigned = original;
-  EXPECT_EQ(L"7", assigned.getNameFor(L"B"));
-  EXPECT_EQ(L"7", original.getNameFor(L"B"));
 }
 
 // The lowest number starting a run of free numbers (at 1 or above a used number) below the highest

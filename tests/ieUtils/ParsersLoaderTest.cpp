@@ -197,20 +197,16 @@ TEST_P(ParsersLoaderRun, LoadsALibraryOnceForItsFormatsAndDropsItWhenALoadFails)
 
 TEST_P(ParsersLoaderRun, LibrariesThatCannotBeLoadedOrMakeNoParserHaveNoParserAndLogTheirLine) {
   const LogCapture capture;
-  for (const DexFormat& format :
-       {formatOf(kOtherGuid, kMissingLibrary, dex_test::scriptedPlugin()),
-        formatOf(kOtherGuid, dex_test::noEntryPointsPlugin(), dex_test::scriptedPlugin())}) {
-    writeText(path("in.txt"), "point P1\n");
-    EXPECT_EQ(DEX_RESULT_NO_PARSER, runImport(wpath("in.txt"), &format));
+  writeText(path("in.txt"), "point P1\n");
+  for (const std::wstring& unusable : {kMissingLibrary, dex_test::noEntryPointsPlugin()}) {
+    const DexFormat importOnly = formatOf(kOtherGuid, unusable, dex_test::scriptedPlugin());
+    EXPECT_EQ(DEX_RESULT_NO_PARSER, runImport(wpath("in.txt"), &importOnly));
+    const DexFormat exportOnly = formatOf(kOtherGuid, dex_test::scriptedPlugin(), unusable);
+    EXPECT_EQ(DEX_RESULT_NO_PARSER, runExport(wpath("out.txt"), &exportOnly));
   }
-  EXPECT_EQ(2, capture.count(kLoaderSource, 100));
-  EXPECT_EQ(0, data().getNumberOfDatasets());
-  for (const DexFormat& format :
-       {formatOf(kOtherGuid, dex_test::scriptedPlugin(), kMissingLibrary),
-        formatOf(kOtherGuid, dex_test::scriptedPlugin(), dex_test::noEntryPointsPlugin())})
-    EXPECT_EQ(DEX_RESULT_NO_PARSER, runExport(wpath("out.txt"), &format));
   EXPECT_EQ(2, capture.count(kLoaderSource, 52));
   EXPECT_EQ(2, capture.count(kLoaderSource, 100));
+  EXPECT_EQ(0, data().getNumberOfDatasets());
   EXPECT_FALSE(fs::exists(path("out.txt")));
   const DexFormat nothing = formatOf(L"{44444444-2222-3333-4444-555555555555}", dex_test::nullParsersPlugin(),
                                      dex_test::nullParsersPlugin());
@@ -243,8 +239,10 @@ TEST_P(ParsersLoaderRun, WithoutAnyContainerNothingRuns) {
   EXPECT_FALSE(fs::exists(path("out.txt")));
 }
 
-TEST_P(ParsersLoaderRun, PluginsThatThrowFailTheRunAndNotifiersThatThrowOrAreMissingAreLogged) {
-  LogCapture capture;
+// Notifiers are told only by runs of a thread of their own (join checks it); the run functions' tests
+// check the records of a missing notifier.
+TEST_P(ParsersLoaderRun, PluginsThatThrowFailTheRunAndNotifiersThatThrowAreLogged) {
+  const LogCapture capture;
   for (const char* script : {"throw\n", "make-throw\n"}) {
     writeText(path("in.txt"), script);
     EXPECT_EQ(DEX_RESULT_FAILED, runImport(wpath("in.txt"), &format_));
@@ -257,27 +255,6 @@ TEST_P(ParsersLoaderRun, PluginsThatThrowFailTheRunAndNotifiersThatThrowOrAreMis
   writeText(path("in.txt"), "result 5\n");
   EXPECT_EQ(5, runImport(wpath("in.txt"), &format_));
   EXPECT_EQ(threaded() ? 1 : 0, capture.count(kImporterSource, 902));
-  // A run without a notifier is logged only for a thread of its own.
-  DexSettings settings;
-  settings.addDataType(POINTS);
-  DexData silent(settings);
-  writeText(path("in.txt"), "point P1\n");
-  fs::remove(path("out.txt.script"));
-  capture.clear();
-  for (const bool importing : {true, false}) {
-    const std::wstring file = wpath(importing ? "in.txt" : "out.txt");
-    if (!threaded()) {
-      EXPECT_EQ(DEX_RESULT_OK, importing ? loader_.importInTheSameThread(file.c_str(), &format_, &silent)
-                                         : loader_.exportInTheSameThread(file.c_str(), &format_, &silent));
-      continue;
-    }
-    const HANDLE thread = importing ? loader_.startImportInSeparateThread(file.c_str(), &format_, &silent)
-                                    : loader_.startExportInSeparateThread(file.c_str(), &format_, &silent);
-    ASSERT_NE(nullptr, thread);
-    EXPECT_EQ(DEX_RESULT_OK, dex_test::joinRun(thread));
-  }
-  EXPECT_EQ(threaded() ? 1 : 0, capture.count(kImporterSource, 92));
-  EXPECT_EQ(threaded() ? 1 : 0, capture.count(kExporterSource, 141));
 }
 
 TEST_P(ParsersLoaderRun, AStoppedExportDeletesEveryFileItRecordedButNoneOfAnEarlierExport) {
@@ -311,23 +288,22 @@ TEST_P(ParsersLoaderRun, OneFilePerDatasetIsNamedAfterItAndTheFirstFailureOrRema
     for (const char* name : {"North_South_ 1.txt", "D2.txt", "D3.txt"})
       fs::remove(path(name));
   };
-  scripts("", "", "");
-  EXPECT_EQ(DEX_RESULT_OK, runExport(dir_.wpath(), &perDataset));
-  EXPECT_TRUE(fs::exists(path("North_South_ 1.txt")) && fs::exists(path("D2.txt")) &&
-              fs::exists(path("D3.txt")));
+  const struct {
+    const char* scripts[3];
+    int result;  // a failure ends the run before D3; the first remark other than 0 and 22 stays
+  } runs[] = {{{"", "result -9990\n", ""}, DEX_RESULT_WRONG_FORMAT},
+              {{"", "make-null\n", ""}, DEX_RESULT_NO_PARSER},
+              {{"result 0\n", "", "result 5\n"}, 5},
+              {{"result 5\n", "result 7\n", "result 22\n"}, 5},
+              {{"result 0\n", "result 0\n", "result 0\n"}, 0},
+              {{"", "", ""}, DEX_RESULT_OK}};
+  for (const auto& run : runs) {
+    scripts(run.scripts[0], run.scripts[1], run.scripts[2]);
+    EXPECT_EQ(run.result, runExport(dir_.wpath(), &perDataset)) << run.scripts[1];
+    EXPECT_TRUE(fs::exists(path("North_South_ 1.txt")));
+    EXPECT_EQ(run.result >= 0, fs::exists(path("D3.txt")));
+  }
   EXPECT_EQ(3, data().getExportedFileNames().GetSize());
-  scripts("", "result -9990\n", "");
-  EXPECT_EQ(DEX_RESULT_WRONG_FORMAT, runExport(dir_.wpath(), &perDataset));
-  EXPECT_TRUE(fs::exists(path("North_South_ 1.txt")) && !fs::exists(path("D3.txt")));
-  scripts("", "make-null\n", "");
-  EXPECT_EQ(DEX_RESULT_NO_PARSER, runExport(dir_.wpath(), &perDataset));
-  EXPECT_FALSE(fs::exists(path("D3.txt")));
-  scripts("result 0\n", "", "result 5\n");
-  EXPECT_EQ(5, runExport(dir_.wpath(), &perDataset));
-  scripts("result 5\n", "result 7\n", "result 22\n");
-  EXPECT_EQ(5, runExport(dir_.wpath(), &perDataset));
-  scripts("result 0\n", "result 0\n", "result 0\n");
-  EXPECT_EQ(0, runExport(dir_.wpath(), &perDataset));
   scripts("", "", "");  // a stop deletes the files of the datasets exported before
   EXPECT_EQ(DEX_RESULT_STOPPED,
             runStoppedExport(dir_.wpath(), &perDataset, path("D2.txt"), "write D2-extra.txt\n"));

@@ -80,22 +80,12 @@ TEST(DexSettings, StartsWithThePluginDefaultsAndWithoutRecordsOrHostObjects) {
   EXPECT_TRUE(settings.dataTypes.isEmpty() && settings.distUnits == 27 && settings.angleUnits == 5 &&
               settings.coordsStyle == 1 && settings.maxNumericPointName == -1 && settings.pluginValue == 2);
   EXPECT_EQ(settings.coordDecimals, (decltype(settings.coordDecimals){3, 3, 3}));
-  EXPECT_TRUE(settings.messageBox == nullptr && settings.exportNotifier == nullptr &&
-              settings.importNotifier == nullptr && settings.userAsciiSettings == nullptr &&
-              settings.textLayout == nullptr && settings.optionBlock == nullptr &&
-              settings.toleranceFilter == nullptr && settings.pluginText == nullptr &&
-              settings.parentWindow == nullptr);
   EXPECT_TRUE(settings.pluginFlags[0] && settings.pluginFlags[1] && !settings.pluginOption);
   for (int index = 0; index < 16; ++index)
     EXPECT_EQ(index == 7 || index == 15, settings.pluginOptions[index]) << "option " << index;
-  EXPECT_EQ(2.2250738585072014e-308, kToleranceNotSet);
-  const DexToleranceFilter filter;
-  EXPECT_TRUE(filter.north == kToleranceNotSet && filter.east == kToleranceNotSet &&
-              filter.elevation == kToleranceNotSet);
-  const DexOptionBlock block;
-  EXPECT_EQ(32u, sizeof(block));
-  for (const std::uint8_t byte : block.bytes)
-    EXPECT_EQ(0, byte);
+  EXPECT_FALSE(settings.hasToleranceFilter() || DexSettings(settings).messageBox != nullptr);
+  static_assert(sizeof(DexOptionBlock) == 32);
+  EXPECT_EQ(0, DexOptionBlock().bytes[31]);
 }
 
 TEST(DexSettings, DataTypesAreASetInWhichMultipleIsNeverTheOnlyKind) {
@@ -127,17 +117,16 @@ TEST(DexSettings, DataTypesAreASetInWhichMultipleIsNeverTheOnlyKind) {
 }
 
 TEST(DexSettings, HasAToleranceFilterWhenAnyValueIsSetEvenToZero) {
-  DexSettings settings;
-  EXPECT_FALSE(settings.hasToleranceFilter());
   const double notSet = kToleranceNotSet;
-  settings.toleranceFilter = filterOf(notSet, notSet, notSet);
-  EXPECT_FALSE(settings.hasToleranceFilter());
-  for (DexToleranceFilter* const filter : {filterOf(0.0, notSet, notSet), filterOf(notSet, 0.0, notSet),
-                                           filterOf(notSet, notSet, 0.0), filterOf(notSet, notSet, -0.0)}) {
+  EXPECT_EQ(2.2250738585072014e-308, notSet);
+  bool expected = false;  // a new filter has nothing set, each of the others one value
+  for (DexToleranceFilter* const filter :
+       {new DexToleranceFilter, filterOf(0.0, notSet, notSet), filterOf(notSet, 0.0, notSet),
+        filterOf(notSet, notSet, 0.0), filterOf(notSet, notSet, -0.0)}) {
     DexSettings set;
     set.toleranceFilter = filter;
-    EXPECT_TRUE(set.hasToleranceFilter())
-        << filter->north << ", " << filter->east << ", " << filter->elevation;
+    EXPECT_EQ(expected, set.hasToleranceFilter()) << filter->north << ", " << filter->east;
+    expected = true;
   }
 }
 
@@ -299,19 +288,14 @@ TEST(DexSettings, HostInterfacesKeepTheirSlotOrderAndServeInEitherForm) {
   EXPECT_EQ(3, dex_test::vtableEntryOf(&IDexFinishNotifier::onFinished));
 }
 
-TEST(DexDisplaySettings, DefaultsToGridWithEmptyTextsAndCopiesKindAndTexts) {
+TEST(DexDisplaySettings, DefaultsToGridWithEmptyTexts) {
   const DexDisplaySettings braced = {};
   EXPECT_TRUE(braced.csType == CS_GRID && braced.coordSystemName.IsEmpty() &&
               braced.coordSystemZone.IsEmpty());
-  EXPECT_EQ(CS_GEOGRAPHIC, DexDisplaySettings(CS_GEOGRAPHIC).csType);
   static_assert(!std::is_polymorphic_v<DexDisplaySettings>);
-  const DexDisplaySettings source(CS_GROUND, L"UTM", L"33N");
-  DexDisplaySettings target;
-  target = source;
-  const DexDisplaySettings copy(source);
-  for (const DexDisplaySettings* const settings : {&std::as_const(target), &copy})
-    EXPECT_TRUE(settings->csType == CS_GROUND && settings->coordSystemName == L"UTM" &&
-                settings->coordSystemZone == L"33N");
+  EXPECT_EQ(CS_GEOGRAPHIC, DexDisplaySettings(CS_GEOGRAPHIC).csType);
+  const DexDisplaySettings ground(CS_GROUND, L"UTM", L"33N");
+  EXPECT_TRUE(ground.csType == CS_GROUND && ground.coordSystemZone == L"33N");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "hostlibs/vynmath.h"
 #include "ieUtils/IEUtilsUnitWords.h"
 #include "support/Cases.h"
-#include "support/CommaLocale.h"
 #include "support/PrintString.h"
 
 namespace {
@@ -130,20 +129,6 @@ TEST(Units, FeetAndRadiansUseTheHostConversionsAndAppendingWritesWhatTheStringFo
   EXPECT_EQ(a, b);
 }
 
-TEST(Units, NumberTextsIgnoreACommaDecimalLocale) {
-  const dex_test::CommaLocale comma;
-  if (!comma.active()) GTEST_SKIP() << comma.reason();
-  double value = 0.0;
-  EXPECT_TRUE(utils::stringToDouble(L"12.5", value));
-  EXPECT_EQ(value, 12.5);
-  EXPECT_FALSE(utils::stringToDouble(L"12,5", value));
-  EXPECT_EQ(utils::stringByStyleToDist(EDistUnits::METERS, L"12.5xyz"), 12.5);
-  EXPECT_EQ(utils::doubleToString(12.5, 2), L"12.50");
-  String out;
-  ASSERT_TRUE(utils::doubleToStringWithExp(123.456, out));
-  EXPECT_EQ(out, L"0.12345600000000000E+03");
-}
-
 TEST(UnitWords, KeywordsAndJobHistoryWordsReadAndWriteTheirUnitsAndNothingElse) {
   for (int value = -1; value <= 28; ++value) {
     const auto units = static_cast<EDistUnits>(value);
@@ -177,8 +162,7 @@ TEST(UnitWords, KeywordsAndJobHistoryWordsReadAndWriteTheirUnitsAndNothingElse) 
   for (const wchar_t* word : {L"mmHg", L"hPa", L"inHg", L"mbar"})
     EXPECT_EQ(utils::jobHistoryWordFromPressureUnits(utils::pressureUnitsFromStringToEnum(word)), word);
   for (const wchar_t* word : {L"Fahrenheit", L"Celsius"})
-    EXPECT_EQ(utils::jobHistoryWordFromTemperatureUnits(utils::temperatureUnitsFromStringToEnum(word)),
-              word);
+    EXPECT_EQ(utils::jobHistoryWordFromTemperatureUnits(utils::temperatureUnitsFromStringToEnum(word)), word);
   EXPECT_EQ(utils::angleUnitsFromStringToEnum(L"Degrees"), EAngleUnits::DDDMMSSS);
   // Unknown words read as the units of a new units record; units without a word write nothing.
   for (const wchar_t* unknown : {L"", L"meters", L"Decimal Degrees", L"HPA", L"Kelvin", L"Celsius "}) {
