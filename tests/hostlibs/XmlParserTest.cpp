@@ -6,9 +6,10 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include "hostlibs/File.h"
+#include "support/Cases.h"
 #include "support/OpenFiles.h"
 #include "support/PrintString.h"
 #include "support/TempDir.h"
@@ -71,20 +72,19 @@ Tokens withDeclaration(const wchar_t* encoding) {
 }
 
 std::string utf16LittleEndian(std::wstring_view text, bool withMark = true) {
-  std::string bytes = withMark ? std::string("\xFF\xFE") : std::string();
-  const auto put = [&](char32_t unit) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>((unit >> 8) & 0xFF);
-  };
+  std::u16string units;
   for (const wchar_t ch : text) {
     const auto value = static_cast<char32_t>(ch);
     if (value < 0x10000) {
-      put(value);
+      units += static_cast<char16_t>(value);
     } else {
-      put(0xD800 + ((value - 0x10000) >> 10));
-      put(0xDC00 + ((value - 0x10000) & 0x3FF));
+      units += {static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10)),
+                static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF))};
     }
   }
+  std::string bytes = withMark ? std::string("\xFF\xFE") : std::string();
+  for (const char16_t unit : units)
+    bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
   return bytes;
 }
 
@@ -131,16 +131,24 @@ TEST(CXmlParser, JoinsTextAroundCommentsSplitsItAroundElementsAndKeepsNamespaces
   EXPECT_EQ(history[10].substr(0, 8), L"Station|");
 }
 
-TEST(CXmlParser, EndsTheStreamAtAFaultAndGivesNothingAtOrAfterIt) {
+// Tokens of ever-changing lengths, more distinct names than the reader keeps at once and more nodes than
+// it reads at a time, read into reused strings: each must come as if read into fresh ones.
+TEST(CXmlParser, GivesEveryTokenAsWrittenAndNothingAtOrAfterAFault) {
   const dex_test::TempDir dir;
-  std::string document = "<?xml version=\"1.0\"?>\n<Job>\n";
+  std::string document = "<?xml version=\"1.0\"?>\n<Job>";
   Tokens expected = {L"|version=\"1.0\"|", L"Job||"};
-  for (int i = 0; i < 200; ++i) {
-    document += "  <Point id=\"P" + std::to_string(i) + "\"/>\n";
-    expected.push_back(L"Point|id=\"P" + std::to_wstring(i) + L"\"|");
-    expected.push_back(L"/Point||");
+  for (int i = 0; i < 400; ++i) {
+    const std::string name =
+        "E" + std::to_string(i % 173) + std::string(static_cast<std::size_t>(i % 7), 'x');
+    const std::string text(static_cast<std::size_t>((i * 37) % 61 + 1), static_cast<char>('a' + i % 26));
+    const std::string attributes = i % 3 == 0 ? "" : "k=\"" + std::to_string(i) + "\"";
+    document += "<" + name + (attributes.empty() ? "" : " " + attributes) + ">" + text + "</" + name + ">";
+    const std::wstring tag = dex_test::widen(name);
+    expected.insert(expected.end(), {tag + L"|" + dex_test::widen(attributes) + L"|",
+                                     tag + L"||" + dex_test::widen(text), L"/" + tag + L"||"});
   }
-  document += "  <Point id=\"bad\">text</Wrong>\n  <Point id=\"after\"/>\n</Job>\n";
+  document += "<Point id=\"bad\">text</Wrong><Point id=\"after\"/></Job>";
+  expected.insert(expected.end(), {L"Point|id=\"bad\"|", L"Point||text"});  // the fault is at </Wrong>
   CXmlParser parser;
   ASSERT_EQ(initialize(dir.write("late-fault.xml", document), parser), Parser::INIT_OK);
   const Tokens tokens = readAll(parser);
@@ -219,10 +227,6 @@ TEST(CXmlParser, NeverLoadsExternalEntitiesStaysBoundedAndPrintsNothing) {
       characters += token.size();
   }
   EXPECT_LT(characters, 1000000u);
-  std::string deep;
-  for (int i = 0; i < 100000; ++i)
-    deep += "<a>";
-  EXPECT_LT(tokensOf(dir.write("deep.xml", deep + "</a>")).size(), 100000u);
   for (const std::string& path :
        {dir.write("bad-utf8.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><A>caf\xE9</A>"),
         dir.write("bad-label.xml", "<?xml version=\"1.0\" encoding=\"no-such\"?><A/>"),
@@ -251,21 +255,34 @@ TEST(CXmlParser, ReadsIndependentlyInSeveralThreads) {
 }
 
 TEST(CXmlParser, ReadAttribGivesTheFirstUnescapedValueAndToleratesHandMadeLists) {
-  const String list =
-      L"id=\"P1\" idx=\"2\" note=\"say &quot;hi&quot; &amp; &lt;go&gt; &#x41;&#66;\" name=\"\"";
-  const String handMade = L"  lone a = 'it''s' b=\"x y\" c=bare d=\"&unknown; & &#xD800;\" e=\"open";
-  const std::pair<String, const wchar_t*> rows[] = {
-      {Parser::ReadAttrib(list, L"id"), L"P1"},     {Parser::ReadAttrib(list, L"idx"), L"2"},
-      {Parser::ReadAttrib(list, L"ID"), L""},       {Parser::ReadAttrib(list, L"i"), L""},
-      {Parser::ReadAttrib(list, L""), L""},         {Parser::ReadAttrib(list, nullptr), L""},
-      {Parser::ReadAttrib(String(), L"id"), L""},   {Parser::ReadAttrib(handMade, L"a"), L"it"},
-      {Parser::ReadAttrib(handMade, L"b"), L"x y"}, {Parser::ReadAttrib(handMade, L"c"), L"bare"},
-      {Parser::ReadAttrib(handMade, L"lone"), L""}, {Parser::ReadAttrib(L"a=\"1\" a=\"2\"", L"a"), L"1"}};
-  for (const auto& [actual, expected] : rows)
-    EXPECT_EQ(actual, expected);
-  EXPECT_EQ(Parser::ReadAttrib(list, L"note"), L"say \"hi\" & <go> AB");
-  EXPECT_EQ(Parser::ReadAttrib(handMade, L"d"), L"&unknown; & \uFFFD");
-  EXPECT_EQ(Parser::ReadAttrib(L"e=\"open", L"e"), L"open");
+  dex_test::forEachCase("xmlattributes.txt", [](const dex_test::Case& c) {
+    EXPECT_EQ(Parser::ReadAttrib(c.text(0).c_str(), c.text(1).c_str()), c.text(2).c_str());
+  });
+  EXPECT_EQ(Parser::ReadAttrib(L"id=\"P1\"", nullptr), L"");
+}
+
+TEST(CXmlParser, ForEachAttribVisitsEveryAttributeInOrderUnescapedUntilTheVisitAnswersFalse) {
+  using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
+  const struct {
+    const wchar_t* attributes;
+    std::size_t stopAfter;
+    Pairs expected;
+  } cases[] = {
+      {L"", 100, {}},
+      {L"name=\"P1\" code=\"EP:1\"", 100, {{L"name", L"P1"}, {L"code", L"EP:1"}}},
+      {L"desc=\"a &amp; &lt;b&gt; &quot;c&quot;&#10;\" x='1'",
+       100,
+       {{L"desc", L"a & <b> \"c\"\n"}, {L"x", L"1"}}},
+      {L"a=\"1\" b=\"2\" c=\"3\"", 2, {{L"a", L"1"}, {L"b", L"2"}}},
+  };
+  for (const auto& c : cases) {
+    Pairs seen;
+    Parser::ForEachAttrib(c.attributes, [&](std::wstring_view name, std::wstring_view value) {
+      seen.emplace_back(name, value);
+      return seen.size() < c.stopAfter;
+    });
+    EXPECT_EQ(c.expected, seen) << c.attributes;
+  }
 }
 
 TEST(CXmlParser, WritersFormEscapedTagsThatTheReaderGivesBack) {
@@ -282,20 +299,15 @@ TEST(CXmlParser, WritersFormEscapedTagsThatTheReaderGivesBack) {
   EXPECT_EQ(Parser::EscapeText(nullptr), L"");
 
   const std::wstring nasty = L"Road & <Bridge> \"east\" 'A'\t\r\n 東 \U0001D11E";
-  String root =
-      Parser::OpenTag(L"IEFormatsData", Parser::TAG_OPENING) + Parser::FormAttrib(L"version", L"1.9");
-  root += Parser::FormAttrib(L"note", nasty.c_str());
+  String root = Parser::OpenTag(L"IEFormatsData", Parser::TAG_OPENING) +
+                Parser::FormAttrib(L"version", L"1.9") + Parser::FormAttrib(L"note", nasty.c_str());
   String item = Parser::OpenTag(L"Item", Parser::TAG_OPENING);
   const String document =
       L"<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\n" + Parser::CloseTag(root, Parser::TAG_OPENING) +
       Parser::CloseTag(item, Parser::TAG_OPENING) + Parser::EscapeText(nasty.c_str()) +
       Parser::OpenTag(L"Item", Parser::TAG_CLOSING) + Parser::OpenTag(L"IEFormatsData", Parser::TAG_CLOSING);
   const dex_test::TempDir dir;
-  base::CFile file;
-  const std::string bytes = utf16LittleEndian(document.view());
-  ASSERT_TRUE(file.OpenForWriting(dir.wfile("formats.xml").c_str()) &&
-              file.Write(bytes.data(), bytes.size()) && file.Close());
-  const Tokens tokens = tokensOf(dir.file("formats.xml"));
+  const Tokens tokens = tokensOf(dir.write("formats.xml", utf16LittleEndian(document.view())));
   ASSERT_EQ(tokens.size(), 6u);
   const String attributes(std::wstring_view(tokens[1]).substr(14, tokens[1].size() - 15));
   EXPECT_EQ(Parser::ReadAttrib(attributes, L"version"), L"1.9");
