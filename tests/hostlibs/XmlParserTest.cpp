@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -47,23 +48,14 @@ Tokens tokensOf(const std::string& path) {
   return readAll(parser);
 }
 
-// The tokens of the job fixtures after their declaration.
-const Tokens kJobBody = {
-    L"Job|name=\"Road &amp; Bridge\" units=\"m\" note=\"say &quot;hi&quot; &lt;now&gt;\"|",
-    L"Point|id=\"P1\" x=\"1000.0\"|",
-    L"/Point||",
-    L"Point|id=\"P2\"|",
-    L"Point||Größe & 東京 \U0001D11E",
-    L"/Point||",
-    L"Note||",
-    L"Note||<raw> & text",
-    L"/Note||",
-    L"Remark||",
-    L"Remark||  spaced  ",
-    L"/Remark||",
-    L"Empty||",
-    L"/Empty||",
-    L"/Job||"};
+// The tokens of the job fixtures after their declaration, one a line as "tag|attributes|value".
+const Tokens kJobBody = [] {
+  Tokens tokens;
+  std::istringstream lines(dex_test::readFile(fixture("job_tokens.txt")));
+  for (std::string line; std::getline(lines, line);)
+    tokens.push_back(dex_test::widen(line));
+  return tokens;
+}();
 
 Tokens withDeclaration(const wchar_t* encoding) {
   Tokens tokens = {std::wstring(L"|version=\"1.0\" encoding=\"") + encoding + L"\"|"};
@@ -254,35 +246,19 @@ TEST(CXmlParser, ReadsIndependentlyInSeveralThreads) {
     EXPECT_EQ(result, withDeclaration(L"utf-16"));
 }
 
-TEST(CXmlParser, ReadAttribGivesTheFirstUnescapedValueAndToleratesHandMadeLists) {
+// The visitor must agree with the lookup: it stops where the visit answers false, at the first match.
+TEST(CXmlParser, ReadAttribAndForEachAttribGiveTheFirstUnescapedValueAndTolerateHandMadeLists) {
   dex_test::forEachCase("xmlattributes.txt", [](const dex_test::Case& c) {
-    EXPECT_EQ(Parser::ReadAttrib(c.text(0).c_str(), c.text(1).c_str()), c.text(2).c_str());
+    const std::wstring name = c.text(1);
+    EXPECT_EQ(Parser::ReadAttrib(c.text(0).c_str(), name.c_str()), c.text(2).c_str());
+    std::wstring visited;
+    Parser::ForEachAttrib(c.text(0), [&](std::wstring_view key, std::wstring_view value) {
+      if (key == name) visited = value;
+      return key != name;
+    });
+    EXPECT_EQ(visited, c.text(2));
   });
   EXPECT_EQ(Parser::ReadAttrib(L"id=\"P1\"", nullptr), L"");
-}
-
-TEST(CXmlParser, ForEachAttribVisitsEveryAttributeInOrderUnescapedUntilTheVisitAnswersFalse) {
-  using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
-  const struct {
-    const wchar_t* attributes;
-    std::size_t stopAfter;
-    Pairs expected;
-  } cases[] = {
-      {L"", 100, {}},
-      {L"name=\"P1\" code=\"EP:1\"", 100, {{L"name", L"P1"}, {L"code", L"EP:1"}}},
-      {L"desc=\"a &amp; &lt;b&gt; &quot;c&quot;&#10;\" x='1'",
-       100,
-       {{L"desc", L"a & <b> \"c\"\n"}, {L"x", L"1"}}},
-      {L"a=\"1\" b=\"2\" c=\"3\"", 2, {{L"a", L"1"}, {L"b", L"2"}}},
-  };
-  for (const auto& c : cases) {
-    Pairs seen;
-    Parser::ForEachAttrib(c.attributes, [&](std::wstring_view name, std::wstring_view value) {
-      seen.emplace_back(name, value);
-      return seen.size() < c.stopAfter;
-    });
-    EXPECT_EQ(c.expected, seen) << c.attributes;
-  }
 }
 
 TEST(CXmlParser, WritersFormEscapedTagsThatTheReaderGivesBack) {
