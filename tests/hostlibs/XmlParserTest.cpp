@@ -49,17 +49,20 @@ Tokens tokensOf(const std::string& path) {
 }
 
 // The tokens of the job fixtures after their declaration, one a line as "tag|attributes|value".
-const Tokens kJobBody = [] {
-  Tokens tokens;
-  std::istringstream lines(dex_test::readFile(fixture("job_tokens.txt")));
-  for (std::string line; std::getline(lines, line);)
-    tokens.push_back(dex_test::widen(line));
-  return tokens;
-}();
+const Tokens& jobBody() {
+  static const Tokens kTokens = [] {
+    Tokens tokens;
+    std::istringstream lines(dex_test::readFile(fixture("job_tokens.txt")));
+    for (std::string line; std::getline(lines, line);)
+      tokens.push_back(dex_test::widen(line));
+    return tokens;
+  }();
+  return kTokens;
+}
 
 Tokens withDeclaration(const wchar_t* encoding) {
   Tokens tokens = {std::wstring(L"|version=\"1.0\" encoding=\"") + encoding + L"\"|"};
-  tokens.insert(tokens.end(), kJobBody.begin(), kJobBody.end());
+  tokens.insert(tokens.end(), jobBody().begin(), jobBody().end());
   return tokens;
 }
 
@@ -96,7 +99,7 @@ TEST(CXmlParser, ReadsTheSameTokensFromEveryEncodingAndTellsWhichItIs) {
     ASSERT_EQ(initialize(fixture(c.file), parser), Parser::INIT_OK) << c.file;
     EXPECT_EQ(parser.IsUTF8(), c.utf8) << c.file;
     EXPECT_EQ(parser.IsUTF16(), c.utf16) << c.file;
-    EXPECT_EQ(readAll(parser), c.declared != nullptr ? withDeclaration(c.declared) : kJobBody) << c.file;
+    EXPECT_EQ(readAll(parser), c.declared != nullptr ? withDeclaration(c.declared) : jobBody()) << c.file;
   }
   EXPECT_EQ(tokensOf(fixture("job_latin1.xml")),
             (Tokens{L"|version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"|", L"Job|name=\"Größe\"|",
@@ -134,7 +137,8 @@ TEST(CXmlParser, GivesEveryTokenAsWrittenAndNothingAtOrAfterAFault) {
         "E" + std::to_string(i % 173) + std::string(static_cast<std::size_t>(i % 7), 'x');
     const std::string text(static_cast<std::size_t>((i * 37) % 61 + 1), static_cast<char>('a' + i % 26));
     const std::string attributes = i % 3 == 0 ? "" : "k=\"" + std::to_string(i) + "\"";
-    document += "<" + name + (attributes.empty() ? "" : " " + attributes) + ">" + text + "</" + name + ">";
+    document.append("<").append(name).append(attributes.empty() ? "" : " ").append(attributes);
+    document.append(">").append(text).append("</").append(name).append(">");
     const std::wstring tag = dex_test::widen(name);
     expected.insert(expected.end(), {tag + L"|" + dex_test::widen(attributes) + L"|",
                                      tag + L"||" + dex_test::widen(text), L"/" + tag + L"||"});
@@ -174,7 +178,7 @@ TEST(CXmlParser, AnswersWhyAFileDoesNotOpenAndClosesItsFileOnEveryPath) {
   ASSERT_EQ(initialize(fixture("job_utf8.xml"), parser), Parser::INIT_OK);
   readAll(parser, 5);
   ASSERT_EQ(initialize(fixture("job_without_declaration.xml"), parser), Parser::INIT_OK);
-  EXPECT_EQ(readAll(parser), kJobBody);
+  EXPECT_EQ(readAll(parser), jobBody());
   ASSERT_EQ(initialize(fixture("job_utf8.xml"), parser), Parser::INIT_OK);
   readAll(parser, 3);
   parser.Close();
@@ -191,7 +195,7 @@ TEST(CXmlParser, CopiesShareNothingWithTheirOriginal) {
   EXPECT_EQ(copy.GetTextFile(), &textFile);
   EXPECT_FALSE(copy.IsOpen());
   EXPECT_TRUE(readAll(copy).empty());
-  EXPECT_EQ(readAll(original).size(), kJobBody.size() - 1);
+  EXPECT_EQ(readAll(original).size(), jobBody().size() - 1);
   CXmlParser target;
   ASSERT_EQ(initialize(fixture("job_utf8.xml"), target), Parser::INIT_OK);
   target = copy;
@@ -234,6 +238,7 @@ TEST(CXmlParser, NeverLoadsExternalEntitiesStaysBoundedAndPrintsNothing) {
 TEST(CXmlParser, ReadsIndependentlyInSeveralThreads) {
   std::vector<Tokens> results(4);
   std::vector<std::thread> threads;
+  threads.reserve(results.size());
   for (auto& result : results) {
     threads.emplace_back([&result] {
       for (int round = 0; round < 20; ++round)
