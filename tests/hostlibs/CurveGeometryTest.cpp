@@ -7,9 +7,9 @@
 #include <limits>
 #include <numbers>
 
-// The curve elements checked against values computed here independently: the textbook series of the
-// clothoid, Simpson's rule, the closing of a circle, the tangent length of an arc, the tangent point
-// of the cubic parabola. Points are (northing, easting), azimuths clockwise from north.
+// The curve elements checked against values computed here independently: Simpson's rule, the closing of a
+// circle, the tangent length of an arc, the tangent point of the cubic parabola. Points are (northing,
+// easting), azimuths clockwise from north.
 namespace {
 
 constexpr double kTolerance = 1e-9;  // metres, on elements up to 1 km
@@ -34,19 +34,6 @@ double azimuthGap(double a, double b) {
   return gap == -180.0 ? 180.0 : gap;
 }
 
-// A clothoid from the tangent in its own frame, by the series in tau = L / (2R):
-// x = L sum (-1)^n tau^2n / ((4n+1) (2n)!), y = L sum (-1)^n tau^(2n+1) / ((4n+3) (2n+1)!).
-CCurveNE clothoidBySeries(double length, double radius) {
-  const long double tau = length / (2.0L * radius);
-  long double sums[2] = {0.0L, 0.0L};
-  long double term = 1.0L;  // tau^k / k!
-  for (int k = 0; k < 60; ++k) {
-    sums[k % 2] += ((k / 2) % 2 == 0 ? term : -term) / (2 * k + 1);
-    term *= tau / (k + 1);
-  }
-  return {static_cast<double>(length * sums[0]), static_cast<double>(length * sums[1])};
-}
-
 // The integral over [0, length] of (cos, sin) of heading(s), by Simpson's rule.
 CCurveNE bySimpson(double length, const std::function<double(double)>& heading) {
   constexpr int kSteps = 20000;
@@ -68,10 +55,6 @@ TEST(CurveSegment, RunsAlongItsAzimuthExactlyOnTheAxesWithoutIntersectionPoint) 
     CCurveNE ip;
     EXPECT_FALSE(segment.getCurveIp(ip));
   }
-  const COrgAzFrame east(0.0, 0.0, CMathAngle(90.0));
-  EXPECT_EQ(10.0, east.curveNE2worldNE({10.0, 0.0}).y);
-  EXPECT_EQ(0.0, east.curveNE2worldNE({10.0, 0.0}).x);
-  EXPECT_EQ(-1.0, east.curveNE2worldNE({0.0, 1.0}).x);  // right of east is south
 }
 
 TEST(CurveArc, ChainOfArcsAroundAFullCircleReturnsToItsStart) {
@@ -118,38 +101,26 @@ TEST(CurveArc, IntersectionPointLiesAtTheTangentLengthOnBothTangents) {
   EXPECT_TRUE(std::isnan(CCurveArc(CCurveDataArc(50.0, 0.0), 0.0, 0.0, CMathAngle(0.0)).getFinalNorthing()));
 }
 
-TEST(CurveSpiral, ClothoidEndPointsMatchTheSeriesAndSimpsonsRule) {
+// From the tangent (start radius 0) or between two arcs; an end radius of 0 is the tangent.
+TEST(CurveSpiral, ClothoidEndPointAndAzimuthMatchSimpsonsRule) {
   const struct {
-    double length, radius, azimuth;
-  } cases[] = {{100.0, 500.0, 0.0},      {100.0, -500.0, 123.0}, {1000.0, 500.0, 45.0},
-               {1000.0, -2000.0, 310.0}, {60.0, 30.0, 200.0},    {1000.0, 300.0, 90.0}};
+    double length, startRadius, endRadius, azimuth;
+  } cases[] = {{100.0, 0.0, 500.0, 0.0},      {100.0, 0.0, -500.0, 123.0},   {1000.0, 0.0, 500.0, 45.0},
+               {1000.0, 0.0, -2000.0, 310.0}, {60.0, 0.0, 30.0, 200.0},      {1000.0, 0.0, 300.0, 90.0},
+               {150.0, 1000.0, 400.0, 0.0},   {150.0, -400.0, -1000.0, 0.0}, {300.0, 600.0, -600.0, 0.0},
+               {80.0, 200.0, 0.0, 0.0}};
   const CCurveNE start{10000.0, 20000.0};
   for (const auto& c : cases) {
-    const CCurveSpiral spiral(Spiral(Spiral::CLOTHOID, c.length, 0.0, c.radius), start.x, start.y,
-                              CMathAngle(c.azimuth));
-    const CCurveNE series = clothoidBySeries(c.length, c.radius);
-    const CCurveNE simpson =
-        bySimpson(c.length, [&c](double s) { return s * s / (2.0 * c.radius * c.length); });
-    expectNear(placed(start, c.azimuth, series.x, series.y), spiral.getFinalNE());
-    expectNear(placed(start, c.azimuth, simpson.x, simpson.y), spiral.getFinalNE());
-    EXPECT_NEAR(
-        0.0,
-        azimuthGap(spiral.getFinalAzimut().getDeg(), c.azimuth + c.length / (2.0 * c.radius) * 180.0 / kPi),
-        1e-10);
-  }
-}
-
-TEST(CurveSpiral, ClothoidBetweenTwoArcsMatchesSimpsonsRule) {
-  const struct {
-    double length, startRadius, endRadius;
-  } cases[] = {{150.0, 1000.0, 400.0}, {150.0, -400.0, -1000.0}, {300.0, 600.0, -600.0}, {80.0, 200.0, 0.0}};
-  for (const auto& c : cases) {
-    const CCurveSpiral spiral(Spiral(Spiral::CLOTHOID, c.length, c.startRadius, c.endRadius), 0.0, 0.0,
-                              CMathAngle(0.0));
-    const double k0 = 1.0 / c.startRadius;
+    const CCurveSpiral spiral(Spiral(Spiral::CLOTHOID, c.length, c.startRadius, c.endRadius), start.x,
+                              start.y, CMathAngle(c.azimuth));
+    const double k0 = c.startRadius == 0.0 ? 0.0 : 1.0 / c.startRadius;
     const double k1 = c.endRadius == 0.0 ? 0.0 : 1.0 / c.endRadius;
-    expectNear(bySimpson(c.length, [&](double s) { return k0 * s + (k1 - k0) * s * s / (2.0 * c.length); }),
-               spiral.getFinalNE());
+    const auto heading = [&](double s) { return k0 * s + (k1 - k0) * s * s / (2.0 * c.length); };
+    const CCurveNE simpson = bySimpson(c.length, heading);
+    expectNear(placed(start, c.azimuth, simpson.x, simpson.y), spiral.getFinalNE());
+    EXPECT_NEAR(0.0,
+                azimuthGap(spiral.getFinalAzimut().getDeg(), c.azimuth + heading(c.length) * 180.0 / kPi),
+                1e-10);
   }
 }
 

@@ -4,9 +4,11 @@
 
 #include <sys/stat.h>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 
+#include "support/Cases.h"
 #include "support/PrintString.h"
 #include "support/Rows.h"
 #include "support/TempDir.h"
@@ -33,16 +35,6 @@ TEST(FileFuncsDelFile, DeletesFilesAndReadOnlyOnesOnlyWhenForced) {
   EXPECT_TRUE(std::filesystem::exists(dir.path()));
 }
 
-TEST(FileFuncs, MakeFileNameValidReplacesCharactersNoFileNameMayHold) {
-  const TextRow rows[] = {
-      {FileFuncs::MakeFileNameValid(L"a\\b/c:d*e?f\"g<h>i|j"), L"a_b_c_d_e_f_g_h_i_j"},
-      {FileFuncs::MakeFileNameValid(L"tab\there\nnew\x01"), L"tab_here_new_"},
-      {FileFuncs::MakeFileNameValid(L"Road 1 (east) - Größe.v2"), L"Road 1 (east) - Größe.v2"},
-      {FileFuncs::MakeFileNameValid(L""), L""},
-      {FileFuncs::MakeFileNameValid(nullptr), L""}};
-  dex_test::expectRows(rows);
-}
-
 TEST(FileFuncs, CompactPathKeepsTheFileNameAndWholeFolderNamesWhereItCan) {
   const std::wstring atLimit(FileFuncs::kCompactPathLength, L'a');
   const std::wstring name(70, L'n');
@@ -67,25 +59,21 @@ TEST(FileFuncs, CompactPathKeepsTheFileNameAndWholeFolderNamesWhereItCan) {
   EXPECT_EQ(cut.GetLength(), FileFuncs::kCompactPathLength);
 }
 
-TEST(FileNames, TakesPathsApartAtEitherSeparator) {
-  const TextRow rows[] = {{extractFileNameFromPathName(L"C:\\jobs\\road.hal"), L"road.hal"},
-                          {extractFileNameFromPathName(L"/jobs/sub\\road.hal"), L"road.hal"},
-                          {extractFileNameWithoutExtFromPathName(L"C:\\jobs\\road.hal"), L"road"},
-                          {extractFileNameWithoutExtFromPathName(L"/jobs/road.v2.hal"), L"road.v2"},
-                          {extractFileNameWithoutExtFromPathName(L"/jobs.d/road"), L"road"},
-                          {extractExtFromPathName(L"/jobs/road.v2.HAL"), L"HAL"},
-                          {extractExtFromPathName(L"/jobs.d/road"), L""},
-                          {extractDirNameWithSlashFromPathName(L"C:\\jobs\\road.hal"), L"C:\\jobs\\"},
-                          {extractDirNameWithSlashFromPathName(L"/jobs\\sub/road.hal"), L"/jobs\\sub/"},
-                          {extractDirNameWithSlashFromPathName(L"road.hal"), L""},
-                          {extractFileNameFromPathName(L"/jobs/"), L""},
-                          {extractFileNameWithoutExtFromPathName(L"/home/.profile"), L".profile"},
-                          {extractExtFromPathName(L"/home/.profile"), L""},
-                          {extractExtFromPathName(L"road."), L""},
-                          {extractFileNameWithoutExtFromPathName(L"road."), L"road"},
-                          {extractFileNameFromPathName(nullptr), L""},
-                          {extractDirNameWithSlashFromPathName(nullptr), L""}};
-  dex_test::expectRows(rows);
+TEST(FileNames, TakePathsApartAndMendNamesAsTheCasesGive) {
+  using Function = CVynStringT<wchar_t> (*)(const wchar_t*);
+  const std::map<std::string, Function> functions = {
+      {"FileName", extractFileNameFromPathName},
+      {"FileNameWithoutExt", extractFileNameWithoutExtFromPathName},
+      {"Ext", extractExtFromPathName},
+      {"DirWithSlash", extractDirNameWithSlashFromPathName},
+      {"Valid", [](const wchar_t* name) { return FileFuncs::MakeFileNameValid(name); }}};
+  dex_test::forEachCase("filenames.txt", [&functions](const dex_test::Case& c) {
+    const Function function = functions.at(c[0]);
+    EXPECT_EQ(function(c.text(1).c_str()), c.text(2).c_str());
+    if (c[1].empty()) {
+      EXPECT_EQ(function(nullptr), L"");
+    }
+  });
 }
 
 TEST(Folders, GivesTheFolderOfTheRunningProgramAndTellsWhatExists) {

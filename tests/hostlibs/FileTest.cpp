@@ -17,23 +17,16 @@ bool writeText(base::CFile& file, std::string_view text) {
 TEST(CFile, WritesWhatReadsBackTruncatesAndAppends) {
   const dex_test::TempDir dir;
   const std::wstring path = dex_test::widen(dir.write("data.bin", "old content"));
-  const std::string bytes(
-      "\xFF\xFE"
-      "a\0b\r\n",
-      7);
+  const std::string bytes("\xFF\xFE\x61\0b\r\n+more", 12);  // 0x61: "a"
   base::CFile file;
-  ASSERT_TRUE(file.OpenForWriting(path.c_str()));
-  EXPECT_TRUE(file.Opened());
-  EXPECT_TRUE(writeText(file, bytes));
-  EXPECT_TRUE(file.Close());
-  EXPECT_FALSE(file.Opened());
+  ASSERT_TRUE(file.OpenForWriting(path.c_str()) && file.Opened());
+  EXPECT_TRUE(writeText(file, bytes.substr(0, 7)) && file.Close() && !file.Opened());
   ASSERT_TRUE(file.OpenForAppending(path.c_str()));
-  EXPECT_TRUE(writeText(file, "+more"));
-  file.Close();
+  EXPECT_TRUE(writeText(file, "+more") && file.Close());
   ASSERT_TRUE(file.OpenForReading(path.c_str()));
   char buffer[16] = {};
-  EXPECT_EQ(file.Read(buffer, sizeof buffer), bytes.size() + 5);
-  EXPECT_EQ(std::string(buffer, bytes.size() + 5), bytes + "+more");
+  EXPECT_EQ(file.Read(buffer, sizeof buffer), bytes.size());
+  EXPECT_EQ(std::string(buffer, bytes.size()), bytes);
   EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
 }
 

@@ -2,42 +2,34 @@
 
 #include "hostlibs/winport.h"
 
-TEST(Guid, ReadsTheBracedFormInEitherCase) {
+namespace {
+
+const wchar_t* const kUpper = L"{E1EE3440-4E57-491C-B580-2CC94DFDCD82}";
+
+TEST(Guid, ReadsTheBracedFormInEitherCaseAndWritesItInCapitals) {
   GUID upper;
   GUID lower;
-  ASSERT_EQ(S_OK, CLSIDFromString(L"{E1EE3440-4E57-491C-B580-2CC94DFDCD82}", &upper));
+  ASSERT_EQ(S_OK, CLSIDFromString(kUpper, &upper));
   ASSERT_EQ(S_OK, CLSIDFromString(L"{e1ee3440-4e57-491c-b580-2cc94dfdcd82}", &lower));
   EXPECT_EQ(upper, lower);
-  EXPECT_EQ(0xE1EE3440u, upper.Data1);
-  EXPECT_EQ(0x4E57, upper.Data2);
-  EXPECT_EQ(0x491C, upper.Data3);
-  EXPECT_EQ(0xB5, upper.Data4[0]);
-  EXPECT_EQ(0x82, upper.Data4[7]);
-
+  EXPECT_TRUE(upper.Data1 == 0xE1EE3440u && upper.Data2 == 0x4E57 && upper.Data3 == 0x491C &&
+              upper.Data4[0] == 0xB5 && upper.Data4[7] == 0x82);
   wchar_t buffer[39];
   EXPECT_EQ(39, StringFromGUID2(lower, buffer, 39));
-  EXPECT_STREQ(L"{E1EE3440-4E57-491C-B580-2CC94DFDCD82}", buffer);
+  EXPECT_STREQ(kUpper, buffer);
   EXPECT_EQ(0, StringFromGUID2(lower, buffer, 38));
-
   wchar_t* text = nullptr;
   ASSERT_EQ(S_OK, StringFromCLSID(upper, &text));
-  EXPECT_STREQ(L"{E1EE3440-4E57-491C-B580-2CC94DFDCD82}", text);
+  EXPECT_STREQ(kUpper, text);
   CoTaskMemFree(text);
 }
 
-TEST(Guid, RefusesEveryOtherForm) {
-  const wchar_t* const refused[] = {
-      L"",
-      L"E1EE3440-4E57-491C-B580-2CC94DFDCD82",
-      L"{E1EE3440-4E57-491C-B580-2CC94DFDCD8}",
-      L"{E1EE3440-4E57-491C-B580-2CC94DFDCD822}",
-      L"{E1EE3440-4E57-491C-B580-2CC94DFDCD8G}",
-      L"{E1EE3440+4E57-491C-B580-2CC94DFDCD82}",
-      L"{E1EE34404-E57-491C-B580-2CC94DFDCD82}",
-      L"(E1EE3440-4E57-491C-B580-2CC94DFDCD82)",
-      L" {E1EE3440-4E57-491C-B580-2CC94DFDCD82}",
-  };
-  for (const wchar_t* text : refused) {
+TEST(Guid, RefusesEveryOtherFormAndClearsTheTarget) {
+  for (const wchar_t* text :
+       {L"", L"E1EE3440-4E57-491C-B580-2CC94DFDCD82", L"{E1EE3440-4E57-491C-B580-2CC94DFDCD8}",
+        L"{E1EE3440-4E57-491C-B580-2CC94DFDCD822}", L"{E1EE3440-4E57-491C-B580-2CC94DFDCD8G}",
+        L"{E1EE3440+4E57-491C-B580-2CC94DFDCD82}", L"{E1EE34404-E57-491C-B580-2CC94DFDCD82}",
+        L"(E1EE3440-4E57-491C-B580-2CC94DFDCD82)", L" {E1EE3440-4E57-491C-B580-2CC94DFDCD82}"}) {
     GUID guid;
     guid.Data1 = 7;
     EXPECT_EQ(CO_E_CLASSSTRING, CLSIDFromString(text, &guid)) << text;
@@ -45,6 +37,8 @@ TEST(Guid, RefusesEveryOtherForm) {
   }
   GUID guid;
   EXPECT_EQ(CO_E_CLASSSTRING, CLSIDFromString(nullptr, &guid));
-  EXPECT_EQ(E_INVALIDARG, CLSIDFromString(L"{E1EE3440-4E57-491C-B580-2CC94DFDCD82}", nullptr));
+  EXPECT_EQ(E_INVALIDARG, CLSIDFromString(kUpper, nullptr));
   EXPECT_EQ(E_INVALIDARG, StringFromCLSID(guid, nullptr));
 }
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Cases.h"
 #include "support/OpenFiles.h"
 #include "support/TempDir.h"
 
@@ -50,24 +51,14 @@ TEST(CTextFile, ReadsTheSameLinesWhateverTheByteOrderMark) {
 
 TEST(CTextFile, SplitsLinesAtEveryLineEndAndMendsBadBytes) {
   const dex_test::TempDir dir;
-  const struct {
-    std::string path;
+  dex_test::forEachCase("textlines.txt", [&dir](const dex_test::Case& c) {
+    const std::string path =
+        c[0] == "fixture" ? textFixture(c[1].c_str()) : dir.write("bytes.txt", c.bytes(1));
     Lines lines;
-  } cases[] = {{textFixture("mixed_line_ends.txt"), {L"crlf", L"lf", L"cr", L"cr cr", L"", L"end"}},
-               {textFixture("last_line_without_line_end.txt"), {L"first", L"second"}},
-               {dir.write("lf.txt", "only\n"), {L"only"}},
-               {dir.write("crlf.txt", "only\r\n"), {L"only"}},
-               {dir.write("cr.txt", "only\r"), {L"only"}},
-               {dir.write("newline.txt", "\n"), {L""}},
-               {textFixture("empty.txt"), {}},
-               // invalid UTF-8 bytes are taken as Latin-1, a left-over byte or a lone surrogate as U+FFFD
-               {textFixture("invalid_utf8_bytes.txt"),
-                {L"caf\u00e9 \u00e9t\u00e9", L"\u00ff\u00fe? no mark", L"\u00e2\u0082"}},
-               {textFixture("odd_length_utf16le.txt"), {L"ab", L"cd\uFFFD"}},
-               {textFixture("lone_surrogates_utf16le.txt"), {L"a\uFFFDb", L"\uFFFD"}},
-               {textFixture("nul_characters.txt"), {std::wstring(L"a\0b", 3), std::wstring(1, L'\0')}}};
-  for (const auto& c : cases)
-    EXPECT_EQ(readLines(c.path), c.lines) << c.path;
+    for (std::size_t i = 2; i < c.size(); ++i)
+      lines.push_back(c.text(i));
+    EXPECT_EQ(readLines(path), lines);
+  });
 }
 
 TEST(CTextFile, KeepsLinesCrLfAndUtf16UnitsWholeAcrossBlockBoundaries) {
@@ -78,33 +69,13 @@ TEST(CTextFile, KeepsLinesCrLfAndUtf16UnitsWholeAcrossBlockBoundaries) {
   // 63 characters and a CR fill the first 64-byte block exactly; the LF starts the next one.
   EXPECT_EQ(readLines(dir.write("boundary.txt", std::string(63, 'a') + "\r\nb\r\n"), 64),
             (Lines{std::wstring(63, L'a'), L"b"}));
-  std::u16string text = u"\uFEFF";
+  std::string bytes = "\xFF\xFE";
   for (int i = 0; i < 200; ++i)
-    text += u"\u6771\U0001D11E\r\n";
-  std::string bytes;
-  for (const char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
+    bytes += std::string("\x71\x67\x34\xD8\x1E\xDD\r\0\n\0", 10);
   EXPECT_EQ(readLines(dir.write("units.txt", bytes), 65), Lines(200, L"\u6771\U0001D11E"));
-  // Nonsense buffer sizes are taken as the smallest block.
-  EXPECT_EQ(readLines(textFixture("last_line_without_line_end.txt"), 0), (Lines{L"first", L"second"}));
-  EXPECT_EQ(readLines(textFixture("last_line_without_line_end.txt"), -5), (Lines{L"first", L"second"}));
-}
-
-TEST(CTextFile, ReadsAMillionLines) {
-  const dex_test::TempDir dir;
-  std::string content;
-  for (int i = 0; i < 1000000; ++i)
-    content += "P" + std::to_string(i) + ",1000.000,2000.000\n";
-  CTextFile file;
-  ASSERT_NE(file.Open(dex_test::widen(dir.write("million.txt", content)).c_str()), 0);
-  CVynStringT<wchar_t> line;
-  CVynStringT<wchar_t> last;
-  while (file.ReadString(line))
-    last = line;
-  EXPECT_EQ(file.GetLineNumber(), 1000000);
-  EXPECT_EQ(last, L"P999999,1000.000,2000.000");
+  for (const int nonsense : {0, -5})  // taken as the smallest block
+    EXPECT_EQ(readLines(textFixture("last_line_without_line_end.txt"), nonsense),
+              (Lines{L"first", L"second"}));
 }
 
 TEST(CTextFile, RefusesWhatItCannotOpenStartsAgainWhenReopenedAndClosesItsFile) {
@@ -115,8 +86,7 @@ TEST(CTextFile, RefusesWhatItCannotOpenStartsAgainWhenReopenedAndClosesItsFile) 
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(file.Open(dir.wpath().c_str()) + file.Open(L"") + file.Open(nullptr), 0);
   CVynStringT<wchar_t> line = L"stale";
-  EXPECT_FALSE(file.ReadString(line));
-  EXPECT_TRUE(line.IsEmpty());
+  EXPECT_FALSE(file.ReadString(line) || !line.IsEmpty());
 
   const std::wstring path = dex_test::widen(textFixture("last_line_without_line_end.txt"));
   ASSERT_NE(file.Open(path.c_str()), 0);

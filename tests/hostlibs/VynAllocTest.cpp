@@ -49,24 +49,34 @@ constexpr std::size_t kSizes[] = {0,    1,     7,     8,      9,      15,     16
                                   255,  256,   257,   1023,   1024,   1025,   4095,    4096,     4097,
                                   8193, 65535, 65537, 131073, 524287, 524289, 2097153, 16777217, 33554433};
 
-TEST(VynAlloc, BlocksOfEverySizeClassAreOwnAlignedAndWritable) {
-  std::vector<Block> blocks;
-  for (const std::size_t size : kSizes) {
-    void* const block = vyn_block_new(size);
-    ASSERT_NE(block, nullptr) << size;
-    EXPECT_EQ(addressOf(block) % owedAlignment(std::max<std::size_t>(size, 1)), 0U) << size;
-    fill(block, size, static_cast<unsigned char>(blocks.size() + 1));
-    blocks.push_back({block, size});
+// Code that pairs its allocations with free() itself gets blocks of the C library's heap from
+// vyn_operator_new, whichever allocator serves the model.
+TEST(VynAlloc, BlocksOfEverySizeClassAreOwnAlignedWritableAndGoBackTheirOwnWay) {
+  const struct {
+    void* (*make)(std::size_t) noexcept;
+    void (*release)(void*);
+  } allocators[] = {{vyn_block_new, [](void* block) { vyn_block_delete(block); }},
+                    {vyn_operator_new, [](void* block) { std::free(block); }}};
+  for (const auto& allocator : allocators) {
+    std::vector<Block> blocks;
+    for (const std::size_t size : kSizes) {
+      void* const block = allocator.make(size);
+      ASSERT_NE(block, nullptr) << size;
+      EXPECT_EQ(addressOf(block) % owedAlignment(std::max<std::size_t>(size, 1)), 0U) << size;
+      fill(block, size, static_cast<unsigned char>(blocks.size() + 1));
+      blocks.push_back({block, size});
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+      EXPECT_TRUE(holds(blocks[i].address, blocks[i].size, static_cast<unsigned char>(i + 1)))
+          << blocks[i].size;
+    std::sort(blocks.begin(), blocks.end(),
+              [](const Block& a, const Block& b) { return addressOf(a.address) < addressOf(b.address); });
+    for (std::size_t i = 1; i < blocks.size(); ++i)
+      EXPECT_GE(addressOf(blocks[i].address), addressOf(blocks[i - 1].address) + blocks[i - 1].size);
+    for (const Block& block : blocks)
+      allocator.release(block.address);
+    EXPECT_EQ(allocator.make(SIZE_MAX), nullptr);
   }
-  for (std::size_t i = 0; i < blocks.size(); ++i)
-    EXPECT_TRUE(holds(blocks[i].address, blocks[i].size, static_cast<unsigned char>(i + 1)))
-        << blocks[i].size;
-  std::sort(blocks.begin(), blocks.end(),
-            [](const Block& a, const Block& b) { return addressOf(a.address) < addressOf(b.address); });
-  for (std::size_t i = 1; i < blocks.size(); ++i)
-    EXPECT_GE(addressOf(blocks[i].address), addressOf(blocks[i - 1].address) + blocks[i - 1].size);
-  for (const Block& block : blocks)
-    vyn_block_delete(block.address);
   vyn_block_delete(nullptr);
 }
 
@@ -77,16 +87,11 @@ TEST(VynAlloc, AlignedBlocksKeepTheirAlignmentAndImpossibleRequestsAnswerNull) {
     bool served;
   };
   constexpr std::size_t kHalfTheAddressSpace = std::size_t{1} << 63;
-  const Case cases[] = {
-      {1, 1, true},          {3, 2, true},
-      {24, 8, true},         {40, 32, true},
-      {64, 64, true},        {100, 128, true},
-      {4096, 4096, true},    {70000, 65536, true},
-      {10, 2097152, true},   {0, 256, true},
-      {64, 0, false},        {64, 3, false},
-      {64, 24, false},       {kHalfTheAddressSpace, 16, false},
-      {SIZE_MAX, 64, false},
-  };
+  const Case cases[] = {{1, 1, true},       {3, 2, true},          {24, 8, true},
+                        {40, 32, true},     {64, 64, true},        {100, 128, true},
+                        {4096, 4096, true}, {70000, 65536, true},  {10, 2097152, true},
+                        {0, 256, true},     {64, 0, false},        {64, 3, false},
+                        {64, 24, false},    {SIZE_MAX, 64, false}, {kHalfTheAddressSpace, 16, false}};
   for (const Case& c : cases) {
     void* const block = vyn_block_new_aligned(c.size, c.alignment);
     EXPECT_EQ(block != nullptr, c.served) << c.size << " by " << c.alignment;
@@ -96,22 +101,6 @@ TEST(VynAlloc, AlignedBlocksKeepTheirAlignmentAndImpossibleRequestsAnswerNull) {
     vyn_block_delete(block);
   }
   EXPECT_EQ(vyn_block_new(kHalfTheAddressSpace), nullptr);
-  EXPECT_EQ(vyn_block_new(SIZE_MAX), nullptr);
-}
-
-// Code that pairs its allocations with free() itself gets blocks of the C library's heap, whichever
-// allocator serves the model.
-TEST(VynAlloc, OperatorNewBlocksGoBackThroughFree) {
-  void* const model = vyn_block_new(64);
-  for (const std::size_t size : kSizes) {
-    void* const block = vyn_operator_new(size);
-    ASSERT_NE(block, nullptr) << size;
-    EXPECT_EQ(addressOf(block) % owedAlignment(std::max<std::size_t>(size, 1)), 0U) << size;
-    fill(block, size, 0x3c);
-    std::free(block);
-  }
-  EXPECT_EQ(vyn_operator_new(SIZE_MAX), nullptr);
-  vyn_block_delete(model);
 }
 
 // Model-like classes: a polymorphic pair deleted through the base, and an over-aligned one.
@@ -133,20 +122,13 @@ struct alignas(64) CacheLine {
 };
 
 TEST(VynAlloc, ClassAllocatorServesObjectsArraysAndOverAlignedTypes) {
-  Base* const object = new Derived;
-  ASSERT_NE(object, nullptr);
-  delete object;
-
+  delete static_cast<Base*>(new Derived);
   Base* const objects = new Base[5];
-  ASSERT_NE(objects, nullptr);
   EXPECT_EQ(liveObjects, 5);
   delete[] objects;
   EXPECT_EQ(liveObjects, 0);
-
   auto* const line = new CacheLine;
   auto* const lines = new CacheLine[3];
-  ASSERT_NE(line, nullptr);
-  ASSERT_NE(lines, nullptr);
   EXPECT_EQ(addressOf(line) % 64, 0U);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(addressOf(&lines[i]) % 64, 0U);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -39,16 +38,15 @@ TEST(VynFormats, WritesReadsAndRoundsNumberTextsAsTheCasesGive) {
     if (c[0] == "DoubleToString") {
       const double value = c.number(1);
       EXPECT_EQ(text(c[2].empty() ? DoubleToString(value) : DoubleToString(value, c.integer(2))), c.text(3));
+    } else if (c[0] == "IntToString") {
+      EXPECT_EQ(text(c[1].front() == '+' ? vyn_formats::UIntToString(static_cast<unsigned>(std::stoul(c[1])))
+                                         : vyn_formats::IntToString(std::stoi(c[1]))),
+                c.text(2));
     } else if (c[0] == "StringToDegree") {
       double degrees = 999.0;
       const bool read = StringToDegree(c.text(1).c_str(), degrees);
       EXPECT_EQ(read, c[2] != "refused");
-      if (read) {
-        EXPECT_NEAR(degrees, c.number(2), 1e-12);
-      }
-      if (!read) {
-        EXPECT_EQ(degrees, 999.0);
-      }
+      EXPECT_NEAR(degrees, read ? c.number(2) : 999.0, 1e-12);
     } else {
       dex_test::expectNumber(round_prec(c.number(1), c.integer(2)), c, 3, 4);
     }
@@ -64,15 +62,7 @@ TEST(VynFormats, WritesReadsAndRoundsNumberTextsAsTheCasesGive) {
   for (const double negligible : {-0.004, -1e-200, -0.0})
     EXPECT_FALSE(std::signbit(round_prec(negligible, negligible == -1e-200 ? 100 : 2)));
   double degrees = 999.0;
-  EXPECT_FALSE(StringToDegree(nullptr, degrees));
-  EXPECT_EQ(degrees, 999.0);
-}
-
-TEST(VynFormats, IntegersAreWrittenInTheirWholeRange) {
-  EXPECT_EQ(text(vyn_formats::IntToString(0)), L"0");
-  EXPECT_EQ(text(vyn_formats::IntToString(-42)), L"-42");
-  EXPECT_EQ(text(vyn_formats::IntToString(INT_MIN)), L"-2147483648");
-  EXPECT_EQ(text(vyn_formats::UIntToString(UINT_MAX)), L"4294967295");
+  EXPECT_FALSE(StringToDegree(nullptr, degrees) || degrees != 999.0);
 }
 
 TEST(WriteString, WritesUtf8AndFailsOnANullFileOrAFileThatCannotBeWritten) {
@@ -94,12 +84,6 @@ TEST(WriteString, WritesUtf8AndFailsOnANullFileOrAFileThatCannotBeWritten) {
   std::fclose(readOnly);
 }
 
-double dms(double degrees, double minutes, double seconds) {
-  return degrees + (minutes * 60.0 + seconds) / 3600.0;
-}
-
-// ---- Locale independence ------------------------------------------------------------------------
-
 TEST(NumberTexts, UseAPointWhateverTheProcessLocale) {
   const dex_test::CommaLocale comma;
   if (!comma.active()) GTEST_SKIP() << comma.reason();
@@ -117,7 +101,7 @@ TEST(NumberTexts, UseAPointWhateverTheProcessLocale) {
   EXPECT_TRUE(StringToDegree(L"12.5", degrees));
   EXPECT_EQ(degrees, 12.5);
   EXPECT_TRUE(StringToDegree(L"12 30 15.5", degrees));
-  EXPECT_NEAR(degrees, dms(12, 30, 15.5), 1e-12);
+  EXPECT_NEAR(degrees, 12.0 + 30.0 / 60.0 + 15.5 / 3600.0, 1e-12);
   EXPECT_FALSE(StringToDegree(L"12,5", degrees));
   EXPECT_EQ(round_prec(2.675, 2), 2.68);
 }

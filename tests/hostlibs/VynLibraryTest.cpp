@@ -63,7 +63,8 @@ class VynLibrary : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(VynLibrary, FindsBareNamesInEveryPluginFolderInOrderFileNamesAndPaths) {
+TEST_F(VynLibrary, FindsBareNamesInEveryPluginFolderInOrderFileNamesAndPathsAndCountsTheLoads) {
+  const unsigned loads = vyn::plugins::successfulLoadCountForTesting();
   EntryPoint makeImporter = nullptr;
   const LibraryResult result = GetLibraryFunction(module_, makeImporter, L"DexTestHello", "MakeImporter");
   ASSERT_TRUE(result) << vyn_text::toUtf8(result.errorText().view());
@@ -82,6 +83,7 @@ TEST_F(VynLibrary, FindsBareNamesInEveryPluginFolderInOrderFileNamesAndPaths) {
   makeImporter = staleEntryPoint();  // a bare name outside the search folders is not found
   EXPECT_FALSE(GetLibraryFunction(module_, makeImporter, L"DexTestHello", "MakeImporter"));
   EXPECT_TRUE(module_ == nullptr && makeImporter == nullptr);
+  EXPECT_EQ(loads + 4, vyn::plugins::successfulLoadCountForTesting());
 }
 
 TEST_F(VynLibrary, PluginLogsReachTheHostsSink) {
@@ -92,7 +94,7 @@ TEST_F(VynLibrary, PluginLogsReachTheHostsSink) {
   EXPECT_EQ(1, capture.count(L"tests\\DexTestHello", 7));
 }
 
-TEST_F(VynLibrary, FailuresAnswerFalseWithAReasonClearBothOutputsAndReleaseTheLibrary) {
+TEST_F(VynLibrary, FailuresAnswerFalseWithAReasonClearBothOutputsReleaseTheLibraryAndCountAsCalls) {
   const dex_test::TempDir folder;
   const std::string broken = folder.write("libDexBroken.so", "not a shared object");
   ASSERT_FALSE(isResident(kNoEntryPointsPath));
@@ -109,6 +111,8 @@ TEST_F(VynLibrary, FailuresAnswerFalseWithAReasonClearBothOutputsAndReleaseTheLi
               {L"DexTestHello", nullptr, L""},
               {L"DexTestHello", "", L""}};
   setPluginPath(kPluginDir + ":" + folder.path());
+  const unsigned calls = vyn::plugins::loadCallCountForTesting();
+  const unsigned loads = vyn::plugins::successfulLoadCountForTesting();
   for (const auto& row : rows) {
     EntryPoint makeImporter = staleEntryPoint();
     const LibraryResult result = GetLibraryFunction(module_, makeImporter, row.library, row.function);
@@ -117,6 +121,8 @@ TEST_F(VynLibrary, FailuresAnswerFalseWithAReasonClearBothOutputsAndReleaseTheLi
     EXPECT_NE(-1, result.errorText().Find(row.reason.c_str())) << vyn_text::toUtf8(result.errorText().view());
   }
   EXPECT_FALSE(isResident(kNoEntryPointsPath));
+  EXPECT_EQ(calls + std::size(rows), vyn::plugins::loadCallCountForTesting());  // every call counts
+  EXPECT_EQ(loads, vyn::plugins::successfulLoadCountForTesting());
 }
 
 TEST_F(VynLibrary, AHandleSetOnEntryIsReleasedBeforeTheNextLoadAndByFree) {
@@ -141,15 +147,4 @@ TEST_F(VynLibrary, AHandleSetOnEntryIsReleasedBeforeTheNextLoadAndByFree) {
   EXPECT_TRUE(module_ == nullptr && !isResident(kHelloPath));
   FreeLibraryFunction(module_);  // harmless on a null handle
   EXPECT_EQ(nullptr, module_);
-}
-
-TEST_F(VynLibrary, CountsEveryCallAndEverySuccessfulLoad) {
-  const unsigned calls = vyn::plugins::loadCallCountForTesting();
-  const unsigned loads = vyn::plugins::successfulLoadCountForTesting();
-  EntryPoint makeImporter = nullptr;
-  EXPECT_TRUE(GetLibraryFunction(module_, makeImporter, L"DexTestHello", "MakeImporter"));
-  EXPECT_FALSE(GetLibraryFunction(module_, makeImporter, L"DexNoSuchPlugin", "MakeImporter"));
-  EXPECT_FALSE(GetLibraryFunction(module_, makeImporter, L"DexTestNoEntryPoints", "MakeImporter"));
-  EXPECT_EQ(calls + 3, vyn::plugins::loadCallCountForTesting());
-  EXPECT_EQ(loads + 1, vyn::plugins::successfulLoadCountForTesting());
 }

@@ -9,33 +9,29 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
-TEST(VynLogging, ErrorRecordsCarrySourceLineAndMessage) {
+TEST(VynLogging, RecordsCarrySourceLineLevelAndFormattedMessage) {
   const dex_test::LogCapture log;
   vyn_logging::vyn_err_log(L"ieUtils\\IEParsersLoader", 132, L"");
-  vyn_logging::vyn_err_log(L"ieObjects\\IEDataset", 7);
   vyn_logging::vyn_err_log(nullptr, 1, nullptr);
-  const auto records = log.records();
-  ASSERT_EQ(3u, records.size());
-  EXPECT_EQ(L"ieUtils\\IEParsersLoader", records[0].source);
-  EXPECT_EQ(132, records[0].line);
-  EXPECT_TRUE(records[0].message.empty());
-  EXPECT_EQ(vyn_logging::kErrorLevel, records[0].level);
-  EXPECT_TRUE(log.contains(L"ieObjects\\IEDataset", 7));
-  EXPECT_TRUE(records[2].source.empty());
-}
-
-TEST(VynLogging, TracesAndMessagesAreFormatted) {
-  const dex_test::LogCapture log;
   VYN_TRACE_ALWAYS(L"file %ls cannot be removed", L"/tmp/a.csv");
   LOGMESSAGE(3, L"%d points, %.2f m", 12, 1.5);
   const auto records = log.records();
-  ASSERT_EQ(2u, records.size());
-  EXPECT_EQ(L"file /tmp/a.csv cannot be removed", records[0].message);
-  EXPECT_EQ(vyn_logging::kTraceLevel, records[0].level);
-  EXPECT_TRUE(records[0].source.empty());
-  EXPECT_EQ(0, records[0].line);
-  EXPECT_EQ(L"12 points, 1.50 m", records[1].message);
-  EXPECT_EQ(3, records[1].level);
+  ASSERT_EQ(4u, records.size());
+  const struct {
+    std::wstring source;
+    int line;
+    int level;
+    std::wstring message;
+  } expected[] = {{L"ieUtils\\IEParsersLoader", 132, vyn_logging::kErrorLevel, L""},
+                  {L"", 1, vyn_logging::kErrorLevel, L""},
+                  {L"", 0, vyn_logging::kTraceLevel, L"file /tmp/a.csv cannot be removed"},
+                  {L"", 0, 3, L"12 points, 1.50 m"}};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(expected[i].source, records[i].source) << i;
+    EXPECT_EQ(expected[i].line, records[i].line) << i;
+    EXPECT_EQ(expected[i].level, records[i].level) << i;
+    EXPECT_EQ(expected[i].message, records[i].message) << i;
+  }
 }
 
 TEST(VynLogging, RecordsFromManyThreadsAreAllDelivered) {

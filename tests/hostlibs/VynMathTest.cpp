@@ -42,7 +42,11 @@ const std::map<std::string, std::function<double(const Arguments&)>> kFunctions 
     {"Meter2FFFII", [](const Arguments& a) { return Meter2FFFII(a[0], wrap(a, 1)); }},
     {"FFFII2Meter", [](const Arguments& a) { return FFFII2Meter(a[0], wrap(a, 1)); }},
     {"IFeet2FFFII", [](const Arguments& a) { return Meter2FFFII(IFeet2Meter(a[0]), wrap(a, 1)); }},
-    {"FFFII2IFeet", [](const Arguments& a) { return Meter2IFeet(FFFII2Meter(a[0], wrap(a, 1))); }}};
+    {"FFFII2IFeet", [](const Arguments& a) { return Meter2IFeet(FFFII2Meter(a[0], wrap(a, 1))); }},
+    {"DDDMMSSRoundTrip",
+     [](const Arguments& a) { return Deg2DDDMMSS(DDDMMSS2Deg(a[0]), static_cast<int>(a[1]), false); }},
+    {"FFFIIRoundTrip",
+     [](const Arguments& a) { return Meter2FFFII(FFFII2Meter(a[0], wrap(a, 1)), wrap(a, 1)); }}};
 
 TEST(VynMath, ConvertsAnglesFeetAndPackedDegreesAsTheCasesGive) {
   dex_test::forEachCase("vynmath.txt", [](const dex_test::Case& c) {
@@ -70,18 +74,9 @@ TEST(VynMath, ConversionsRoundTrip) {
     EXPECT_NEAR(Mil2Deg(Deg2Mil(degrees)), degrees, 1e-12);
     EXPECT_NEAR(DDDMMSS2Deg(Deg2DDDMMSS(degrees, 12, false)), degrees, 1e-11) << degrees;
   }
-  const std::pair<double, int> packed[] = {
-      {12.3, 1},   {0.0001, 4},   {359.5959, 4}, {45.0, 0},           {123.455989, 6},
-      {-75.15, 4}, {12.30155, 5}, {-0.0030, 4},  {89.5959999999, 10}, {179.000000000001, 12}};
-  for (const auto& [value, decimals] : packed)
-    EXPECT_EQ(Deg2DDDMMSS(DDDMMSS2Deg(value), decimals, false), value) << value;
   for (const double meters : {0.001, 123.456, -98765.4321}) {
     EXPECT_NEAR(USFeet2Meter(Meter2USFeet(meters)), meters, 1e-12 * std::max(1.0, std::abs(meters)));
     EXPECT_NEAR(IFeet2Meter(Meter2IFeet(meters)), meters, 1e-12 * std::max(1.0, std::abs(meters)));
-  }
-  for (const bool us : {true, false}) {
-    for (const double value : {0.01, 1.0, 12.115, 100.065, 5.0000001, -7.0912})
-      EXPECT_EQ(Meter2FFFII(FFFII2Meter(value, us), us), value) << value << (us ? " US" : " international");
   }
 }
 

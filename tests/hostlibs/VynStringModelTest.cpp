@@ -24,7 +24,7 @@ TEST(CVynStringModel, RandomEditsMatchAPlainWideString) {
   std::vector<std::pair<String, std::wstring>> copies;  // taken along the way, checked at the end
   for (int step = 0; step < 20000; ++step) {
     const int index = static_cast<int>(random() % (model.size() + 2)) - 1;
-    switch (random() % 12) {
+    switch (random() % 15) {
       case 0:
         model = piece();
         if (random() % 2 == 0) {
@@ -77,17 +77,31 @@ TEST(CVynStringModel, RandomEditsMatchAPlainWideString) {
           text.SetAt(index, L'Z');
         }
         break;
-      case 9: {
+      case 9: {  // the new length given, or found at the terminator
         const int length = static_cast<int>(model.size());
         wchar_t* buffer = text.GetBuffer(length + 3);
         buffer[length] = L'!';
+        buffer[length + 1] = L'\0';
         model += L'!';
-        text.ReleaseBuffer(length + 1);
+        text.ReleaseBuffer(random() % 2 == 0 ? length + 1 : -1);
         break;
       }
       case 10:
         copies.emplace_back(text, model);
         text = String(text);  // a block of the exact size, or a shared one
+        break;
+      case 11:
+        std::reverse(model.begin(), model.end());
+        text.MakeReverse();
+        break;
+      case 12:
+        std::transform(model.begin(), model.end(), model.begin(),
+                       [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 32) : c; });
+        text.MakeLower();
+        break;
+      case 13:
+        model.erase(model.find_last_not_of(L'B') + 1);
+        text.TrimRight(L'B');
         break;
       default:
         model.clear();

@@ -150,54 +150,19 @@ TEST(CVynString, ConcatenatesFormatsAndWritesUtf8KeepingNonAsciiAndAstralCharact
   EXPECT_TRUE(text.IsEmpty());
 }
 
-TEST(CVynString, BuffersCopiesAndMovesLeaveEveryTextValid) {
-  String text(L"ab");
-  wchar_t* buffer = text.GetBuffer(10);
-  buffer[2] = L'c';
-  buffer[3] = L'\0';
-  text.ReleaseBuffer();
-  EXPECT_EQ(text, L"abc");
-  text.GetBuffer(0);
-  text.ReleaseBuffer(1);
-  text.ReleaseBuffer(50);
-  EXPECT_EQ(text, L"a");
-  String copy(text);
-  copy.SetAt(0, L'O');
-  String moved(std::move(copy));
-  copy = L"reused";  // NOLINT(bugprone-use-after-move): a moved-from string stays usable
-  EXPECT_TRUE(text == L"a" && moved == L"O" && copy == L"reused");
-}
-
-// One-character texts share a read-only block; every writer must give the text its own first.
-TEST(CVynString, SharedOneCharacterTextsAreNeverWrittenThrough) {
+// Edits of every kind, on shared one-character, reused and fresh blocks, are in VynStringModelTest.
+TEST(CVynString, BuffersClampTheirLengthAndMovedOrSharedTextsStayValid) {
   static_assert(sizeof(String) == sizeof(void*), "a text is one pointer wide");
-  const String a(L"A");
-  String b(L"A");
-  EXPECT_EQ(a.GetString(), b.GetString());
-  b.SetAt(0, L'x');
-  String c(L"A");
-  c.MakeLower();
-  c += L"bc";
-  String d(L"A");
-  d.GetBuffer(3)[1] = L'z';
-  d.ReleaseBuffer(2);
-  String e(L"A");
-  e.Delete(0);
-  e.Replace(L'A', L'B');
-  String f(L"A");
-  f.Replace(L'A', L'B');
-  f.TrimRight(L'B');
-  String g(L"A");
-  g.MakeReverse();
-  g.ReleaseBuffer(0);
-  String h(L"long enough text");  // a block large enough is reused, also for a text inside it
-  h = h.GetString() + 5;
-  EXPECT_TRUE(a == L"A" && b == L"x" && c == L"abc" && d == L"Az" && e.IsEmpty() && f.IsEmpty() &&
-              g.IsEmpty());
-  EXPECT_TRUE(String(L"A") == L"A" && h == L"enough text");
-  h = L"é";
-  h.Empty();
-  EXPECT_STREQ(h.GetString(), L"");
+  String text(L"A");
+  EXPECT_EQ(text.GetString(), String(L"A").GetString());  // one-character texts share a block
+  text.GetBuffer(0);
+  text.ReleaseBuffer(50);
+  String moved(std::move(text));
+  text = L"reused";  // NOLINT(bugprone-use-after-move): a moved-from string stays usable
+  EXPECT_TRUE(moved == L"A" && text == L"reused" && String(L"A") == L"A");
+  moved.GetBuffer(3)[1] = L'z';
+  moved.ReleaseBuffer(2);
+  EXPECT_TRUE(moved == L"Az" && String(L"A") == L"A");
 }
 
 }  // namespace

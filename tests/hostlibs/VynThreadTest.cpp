@@ -67,6 +67,14 @@ DWORD exitCodeOf(HANDLE thread) {
   return code;
 }
 
+// Waits for the thread to end, closes its handle and gives its exit code.
+DWORD finish(HANDLE thread) {
+  EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+  const DWORD code = exitCodeOf(thread);
+  EXPECT_TRUE(CloseHandle(thread));
+  return code;
+}
+
 // What a thread started with the name and stack size sees of itself.
 struct Seen {
   std::string name;
@@ -91,8 +99,7 @@ Seen seenBy(const wchar_t* name, unsigned flags, unsigned stackSize) {
   Seen seen;
   const HANDLE thread = vyn::thread::startThread(kSource, 2, name, recordSelf, &seen, flags, stackSize);
   if ((flags & CREATE_SUSPENDED) != 0) ResumeThread(thread);
-  EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
-  EXPECT_TRUE(CloseHandle(thread));
+  finish(thread);
   return seen;
 }
 
@@ -109,7 +116,7 @@ TEST(VynThread, SuspendedThreadRunsOnlyWhenResumedAndGivesItsExitCode) {
   EXPECT_EQ(exitCodeOf(thread), 0xFFFFD8F0u);
   EXPECT_EQ(ResumeThread(thread), 0u);
   EXPECT_FALSE(GetExitCodeThread(thread, nullptr));
-  EXPECT_TRUE(CloseHandle(thread));
+  finish(thread);
 }
 
 TEST(VynThread, ManyRunningThreadsEachGiveTheirOwnExitCodeAlsoToAWaiterInAnotherThread) {
@@ -129,11 +136,8 @@ TEST(VynThread, ManyRunningThreadsEachGiveTheirOwnExitCodeAlsoToAWaiterInAnother
     probe.open();
   waiter.join();
   EXPECT_EQ(waited.load(), WAIT_OBJECT_0);
-  for (std::size_t i = 0; i < threads.size(); ++i) {
-    EXPECT_EQ(WaitForSingleObject(threads[i], INFINITE), WAIT_OBJECT_0);
-    EXPECT_EQ(exitCodeOf(threads[i]), 100 + i);
-    EXPECT_TRUE(CloseHandle(threads[i]));
-  }
+  for (std::size_t i = 0; i < threads.size(); ++i)
+    EXPECT_EQ(finish(threads[i]), 100 + i);
 }
 
 TEST(VynThread, StackSizeAndNameAreHonouredWithinTheSystemsLimits) {
@@ -145,10 +149,7 @@ TEST(VynThread, StackSizeAndNameAreHonouredWithinTheSystemsLimits) {
   EXPECT_GE(seenBy(L"tiny", 0, 1).stackSize, static_cast<std::size_t>(PTHREAD_STACK_MIN));
   EXPECT_EQ(seenBy(L"exportFunctionWorker", 0, 0).name, "exportFunctionW");
   // Eight two-byte characters: the eighth would end on byte 16, so seven remain.
-  std::string seven;
-  for (int i = 0; i < 7; ++i)
-    seven += "\xC3\x84";
-  EXPECT_EQ(seenBy(L"\u00C4\u00C4\u00C4\u00C4\u00C4\u00C4\u00C4\u00C4", 0, 0).name, seven);
+  EXPECT_EQ(seenBy(L"ÄÄÄÄÄÄÄÄ", 0, 0).name, "ÄÄÄÄÄÄÄ");
 }
 
 unsigned throwFromThread(void*) {
@@ -158,9 +159,7 @@ unsigned throwFromThread(void*) {
 TEST(VynThread, FailuresAreLoggedOnceWithTheCallersLine) {
   const dex_test::LogCapture capture;
   const HANDLE thrower = vyn::thread::startThread(kSource, 77, L"thrower", throwFromThread, nullptr, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(thrower, INFINITE), WAIT_OBJECT_0);
-  EXPECT_EQ(exitCodeOf(thrower), 0xFFFFFFFFu);
-  EXPECT_TRUE(CloseHandle(thrower));
+  EXPECT_EQ(finish(thrower), 0xFFFFFFFFu);
   EXPECT_EQ(vyn::thread::startThread(kSource, 5, L"none", nullptr, nullptr, 0, 0), INVALID_HANDLE_VALUE);
   Probe refused;
   vyn::thread::failNextStartForTesting();
@@ -171,18 +170,14 @@ TEST(VynThread, FailuresAreLoggedOnceWithTheCallersLine) {
   EXPECT_EQ(capture.size(), 3u);
   EXPECT_EQ(capture.count(kSource, 77) + capture.count(kSource, 5) + capture.count(L"ieUtils\\IImporter", 41),
             3);
-  // The refusal applies to the next start only.
-  Probe accepted;
-  const HANDLE thread = startProbe(accepted);
-  EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
-  EXPECT_TRUE(CloseHandle(thread));
+  Probe accepted;  // the refusal applies to the next start only
+  finish(startProbe(accepted));
 }
 
 TEST(VynThread, InvalidAndClosedHandlesAnswerFailureValues) {
   Probe probe;
   const HANDLE closed = startProbe(probe);
-  EXPECT_EQ(WaitForSingleObject(closed, INFINITE), WAIT_OBJECT_0);
-  EXPECT_TRUE(CloseHandle(closed));
+  finish(closed);
   int notAHandle = 0;
   for (const HANDLE handle :
        {HANDLE{nullptr}, INVALID_HANDLE_VALUE, static_cast<HANDLE>(&notAHandle), closed}) {
@@ -197,28 +192,27 @@ TEST(VynThread, InvalidAndClosedHandlesAnswerFailureValues) {
 }
 
 TEST(VynThread, ClosingTheHandleOfARunningSuspendedOrEndedThreadFreesItsStateWhenItEnds) {
-  ASSERT_TRUE(eventually([] { return vyn::thread::liveThreadCountForTesting() == 0; }));
+  const auto noneLive = [] {
+    return eventually([] { return vyn::thread::liveThreadCountForTesting() == 0; });
+  };
+  ASSERT_TRUE(noneLive());
   Probe running;
   running.holdUntilOpened = true;
   const HANDLE thread = startProbe(running);
   ASSERT_TRUE(eventually([&] { return running.started.load(); }));
   EXPECT_TRUE(CloseHandle(thread));
-  EXPECT_EQ(vyn::thread::liveThreadCountForTesting(), 1);
-  EXPECT_FALSE(running.finished);
+  EXPECT_TRUE(vyn::thread::liveThreadCountForTesting() == 1 && !running.finished);
   running.open();
-  EXPECT_TRUE(eventually([] { return vyn::thread::liveThreadCountForTesting() == 0; }));
-
+  EXPECT_TRUE(noneLive());
   Probe suspended;
   EXPECT_TRUE(CloseHandle(startProbe(suspended, CREATE_SUSPENDED)));
-  EXPECT_TRUE(
-      eventually([&] { return suspended.finished && vyn::thread::liveThreadCountForTesting() == 0; }));
-
+  EXPECT_TRUE(noneLive() && suspended.finished);
   Probe ended;
   const HANDLE endedThread = startProbe(ended);
   EXPECT_EQ(WaitForSingleObject(endedThread, INFINITE), WAIT_OBJECT_0);
   EXPECT_EQ(vyn::thread::liveThreadCountForTesting(), 1);
   EXPECT_TRUE(CloseHandle(endedThread));
-  EXPECT_TRUE(eventually([] { return vyn::thread::liveThreadCountForTesting() == 0; }));
+  EXPECT_TRUE(noneLive());
 }
 
 TEST(VynThread, SleepWaitsAtLeastTheGivenTime) {

@@ -38,35 +38,19 @@ class VynUi : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(VynUi, DefaultServiceAnswersNoSilently) {
+TEST_F(VynUi, InstalledServiceIsAskedAndNullRestoresTheDefaultThatAnswersNoSilently) {
   const dex_test::LogCapture capture;
   EXPECT_EQ(vyn_ui::msg_ui().question(L"File /tmp/a.xml already exists. Overwrite?", 0), IDNO);
-  EXPECT_EQ(capture.size(), 0u);
-}
-
-TEST_F(VynUi, DefaultServiceCopesWithANullText) {
-  const dex_test::LogCapture capture;
-  EXPECT_EQ(vyn_ui::msg_ui().question(nullptr, 0), IDNO);
-}
-
-TEST_F(VynUi, InstalledServiceIsAskedWithTheTextAndFlags) {
   ScriptedUi yes(IDYES);
   vyn_ui::setMsgUi(&yes);
-  EXPECT_EQ(&vyn_ui::msg_ui(), &yes);
   EXPECT_EQ(vyn_ui::msg_ui().question(L"Overwrite?", MB_YESNO), IDYES);
-  EXPECT_EQ(yes.asked, 1);
-  EXPECT_EQ(yes.lastText, L"Overwrite?");
-  EXPECT_EQ(yes.lastFlags, MB_YESNO);
-}
-
-TEST_F(VynUi, NullRestoresTheDefaultService) {
-  const dex_test::LogCapture capture;
-  ScriptedUi yes(IDYES);
-  vyn_ui::setMsgUi(&yes);
+  EXPECT_TRUE(yes.asked == 1 && yes.lastText == L"Overwrite?" && yes.lastFlags == MB_YESNO);
   vyn_ui::setMsgUi(nullptr);
   EXPECT_NE(&vyn_ui::msg_ui(), &yes);
   EXPECT_EQ(vyn_ui::msg_ui().question(L"Overwrite?", 0), IDNO);
-  EXPECT_EQ(yes.asked, 0);
+  EXPECT_EQ(yes.asked, 1);
+  EXPECT_EQ(capture.size(), 0u);
+  EXPECT_EQ(vyn_ui::msg_ui().question(nullptr, 0), IDNO);
 }
 
 TEST_F(VynUi, ServiceMayBeSwappedWhileAnotherThreadAsks) {

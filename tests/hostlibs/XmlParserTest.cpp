@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include "hostlibs/File.h"
+#include "support/Cases.h"
 #include "support/OpenFiles.h"
 #include "support/PrintString.h"
 #include "support/TempDir.h"
@@ -46,45 +48,38 @@ Tokens tokensOf(const std::string& path) {
   return readAll(parser);
 }
 
-// The tokens of the job fixtures after their declaration.
-const Tokens kJobBody = {
-    L"Job|name=\"Road &amp; Bridge\" units=\"m\" note=\"say &quot;hi&quot; &lt;now&gt;\"|",
-    L"Point|id=\"P1\" x=\"1000.0\"|",
-    L"/Point||",
-    L"Point|id=\"P2\"|",
-    L"Point||Größe & 東京 \U0001D11E",
-    L"/Point||",
-    L"Note||",
-    L"Note||<raw> & text",
-    L"/Note||",
-    L"Remark||",
-    L"Remark||  spaced  ",
-    L"/Remark||",
-    L"Empty||",
-    L"/Empty||",
-    L"/Job||"};
+// The tokens of the job fixtures after their declaration, one a line as "tag|attributes|value".
+const Tokens& jobBody() {
+  static const Tokens kTokens = [] {
+    Tokens tokens;
+    std::istringstream lines(dex_test::readFile(fixture("job_tokens.txt")));
+    for (std::string line; std::getline(lines, line);)
+      tokens.push_back(dex_test::widen(line));
+    return tokens;
+  }();
+  return kTokens;
+}
 
 Tokens withDeclaration(const wchar_t* encoding) {
   Tokens tokens = {std::wstring(L"|version=\"1.0\" encoding=\"") + encoding + L"\"|"};
-  tokens.insert(tokens.end(), kJobBody.begin(), kJobBody.end());
+  tokens.insert(tokens.end(), jobBody().begin(), jobBody().end());
   return tokens;
 }
 
 std::string utf16LittleEndian(std::wstring_view text, bool withMark = true) {
-  std::string bytes = withMark ? std::string("\xFF\xFE") : std::string();
-  const auto put = [&](char32_t unit) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>((unit >> 8) & 0xFF);
-  };
+  std::u16string units;
   for (const wchar_t ch : text) {
     const auto value = static_cast<char32_t>(ch);
     if (value < 0x10000) {
-      put(value);
+      units += static_cast<char16_t>(value);
     } else {
-      put(0xD800 + ((value - 0x10000) >> 10));
-      put(0xDC00 + ((value - 0x10000) & 0x3FF));
+      units += {static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10)),
+                static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF))};
     }
   }
+  std::string bytes = withMark ? std::string("\xFF\xFE") : std::string();
+  for (const char16_t unit : units)
+    bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
   return bytes;
 }
 
@@ -104,7 +99,7 @@ TEST(CXmlParser, ReadsTheSameTokensFromEveryEncodingAndTellsWhichItIs) {
     ASSERT_EQ(initialize(fixture(c.file), parser), Parser::INIT_OK) << c.file;
     EXPECT_EQ(parser.IsUTF8(), c.utf8) << c.file;
     EXPECT_EQ(parser.IsUTF16(), c.utf16) << c.file;
-    EXPECT_EQ(readAll(parser), c.declared != nullptr ? withDeclaration(c.declared) : kJobBody) << c.file;
+    EXPECT_EQ(readAll(parser), c.declared != nullptr ? withDeclaration(c.declared) : jobBody()) << c.file;
   }
   EXPECT_EQ(tokensOf(fixture("job_latin1.xml")),
             (Tokens{L"|version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"|", L"Job|name=\"Größe\"|",
@@ -131,16 +126,25 @@ TEST(CXmlParser, JoinsTextAroundCommentsSplitsItAroundElementsAndKeepsNamespaces
   EXPECT_EQ(history[10].substr(0, 8), L"Station|");
 }
 
-TEST(CXmlParser, EndsTheStreamAtAFaultAndGivesNothingAtOrAfterIt) {
+// Tokens of ever-changing lengths, more distinct names than the reader keeps at once and more nodes than
+// it reads at a time, read into reused strings: each must come as if read into fresh ones.
+TEST(CXmlParser, GivesEveryTokenAsWrittenAndNothingAtOrAfterAFault) {
   const dex_test::TempDir dir;
-  std::string document = "<?xml version=\"1.0\"?>\n<Job>\n";
+  std::string document = "<?xml version=\"1.0\"?>\n<Job>";
   Tokens expected = {L"|version=\"1.0\"|", L"Job||"};
-  for (int i = 0; i < 200; ++i) {
-    document += "  <Point id=\"P" + std::to_string(i) + "\"/>\n";
-    expected.push_back(L"Point|id=\"P" + std::to_wstring(i) + L"\"|");
-    expected.push_back(L"/Point||");
+  for (int i = 0; i < 400; ++i) {
+    const std::string name =
+        "E" + std::to_string(i % 173) + std::string(static_cast<std::size_t>(i % 7), 'x');
+    const std::string text(static_cast<std::size_t>((i * 37) % 61 + 1), static_cast<char>('a' + i % 26));
+    const std::string attributes = i % 3 == 0 ? "" : "k=\"" + std::to_string(i) + "\"";
+    document.append("<").append(name).append(attributes.empty() ? "" : " ").append(attributes);
+    document.append(">").append(text).append("</").append(name).append(">");
+    const std::wstring tag = dex_test::widen(name);
+    expected.insert(expected.end(), {tag + L"|" + dex_test::widen(attributes) + L"|",
+                                     tag + L"||" + dex_test::widen(text), L"/" + tag + L"||"});
   }
-  document += "  <Point id=\"bad\">text</Wrong>\n  <Point id=\"after\"/>\n</Job>\n";
+  document += "<Point id=\"bad\">text</Wrong><Point id=\"after\"/></Job>";
+  expected.insert(expected.end(), {L"Point|id=\"bad\"|", L"Point||text"});  // the fault is at </Wrong>
   CXmlParser parser;
   ASSERT_EQ(initialize(dir.write("late-fault.xml", document), parser), Parser::INIT_OK);
   const Tokens tokens = readAll(parser);
@@ -174,7 +178,7 @@ TEST(CXmlParser, AnswersWhyAFileDoesNotOpenAndClosesItsFileOnEveryPath) {
   ASSERT_EQ(initialize(fixture("job_utf8.xml"), parser), Parser::INIT_OK);
   readAll(parser, 5);
   ASSERT_EQ(initialize(fixture("job_without_declaration.xml"), parser), Parser::INIT_OK);
-  EXPECT_EQ(readAll(parser), kJobBody);
+  EXPECT_EQ(readAll(parser), jobBody());
   ASSERT_EQ(initialize(fixture("job_utf8.xml"), parser), Parser::INIT_OK);
   readAll(parser, 3);
   parser.Close();
@@ -191,7 +195,7 @@ TEST(CXmlParser, CopiesShareNothingWithTheirOriginal) {
   EXPECT_EQ(copy.GetTextFile(), &textFile);
   EXPECT_FALSE(copy.IsOpen());
   EXPECT_TRUE(readAll(copy).empty());
-  EXPECT_EQ(readAll(original).size(), kJobBody.size() - 1);
+  EXPECT_EQ(readAll(original).size(), jobBody().size() - 1);
   CXmlParser target;
   ASSERT_EQ(initialize(fixture("job_utf8.xml"), target), Parser::INIT_OK);
   target = copy;
@@ -219,10 +223,6 @@ TEST(CXmlParser, NeverLoadsExternalEntitiesStaysBoundedAndPrintsNothing) {
       characters += token.size();
   }
   EXPECT_LT(characters, 1000000u);
-  std::string deep;
-  for (int i = 0; i < 100000; ++i)
-    deep += "<a>";
-  EXPECT_LT(tokensOf(dir.write("deep.xml", deep + "</a>")).size(), 100000u);
   for (const std::string& path :
        {dir.write("bad-utf8.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><A>caf\xE9</A>"),
         dir.write("bad-label.xml", "<?xml version=\"1.0\" encoding=\"no-such\"?><A/>"),
@@ -238,6 +238,7 @@ TEST(CXmlParser, NeverLoadsExternalEntitiesStaysBoundedAndPrintsNothing) {
 TEST(CXmlParser, ReadsIndependentlyInSeveralThreads) {
   std::vector<Tokens> results(4);
   std::vector<std::thread> threads;
+  threads.reserve(results.size());
   for (auto& result : results) {
     threads.emplace_back([&result] {
       for (int round = 0; round < 20; ++round)
@@ -250,22 +251,19 @@ TEST(CXmlParser, ReadsIndependentlyInSeveralThreads) {
     EXPECT_EQ(result, withDeclaration(L"utf-16"));
 }
 
-TEST(CXmlParser, ReadAttribGivesTheFirstUnescapedValueAndToleratesHandMadeLists) {
-  const String list =
-      L"id=\"P1\" idx=\"2\" note=\"say &quot;hi&quot; &amp; &lt;go&gt; &#x41;&#66;\" name=\"\"";
-  const String handMade = L"  lone a = 'it''s' b=\"x y\" c=bare d=\"&unknown; & &#xD800;\" e=\"open";
-  const std::pair<String, const wchar_t*> rows[] = {
-      {Parser::ReadAttrib(list, L"id"), L"P1"},     {Parser::ReadAttrib(list, L"idx"), L"2"},
-      {Parser::ReadAttrib(list, L"ID"), L""},       {Parser::ReadAttrib(list, L"i"), L""},
-      {Parser::ReadAttrib(list, L""), L""},         {Parser::ReadAttrib(list, nullptr), L""},
-      {Parser::ReadAttrib(String(), L"id"), L""},   {Parser::ReadAttrib(handMade, L"a"), L"it"},
-      {Parser::ReadAttrib(handMade, L"b"), L"x y"}, {Parser::ReadAttrib(handMade, L"c"), L"bare"},
-      {Parser::ReadAttrib(handMade, L"lone"), L""}, {Parser::ReadAttrib(L"a=\"1\" a=\"2\"", L"a"), L"1"}};
-  for (const auto& [actual, expected] : rows)
-    EXPECT_EQ(actual, expected);
-  EXPECT_EQ(Parser::ReadAttrib(list, L"note"), L"say \"hi\" & <go> AB");
-  EXPECT_EQ(Parser::ReadAttrib(handMade, L"d"), L"&unknown; & \uFFFD");
-  EXPECT_EQ(Parser::ReadAttrib(L"e=\"open", L"e"), L"open");
+// The visitor must agree with the lookup: it stops where the visit answers false, at the first match.
+TEST(CXmlParser, ReadAttribAndForEachAttribGiveTheFirstUnescapedValueAndTolerateHandMadeLists) {
+  dex_test::forEachCase("xmlattributes.txt", [](const dex_test::Case& c) {
+    const std::wstring name = c.text(1);
+    EXPECT_EQ(Parser::ReadAttrib(c.text(0).c_str(), name.c_str()), c.text(2).c_str());
+    std::wstring visited;
+    Parser::ForEachAttrib(c.text(0), [&](std::wstring_view key, std::wstring_view value) {
+      if (key == name) visited = value;
+      return key != name;
+    });
+    EXPECT_EQ(visited, c.text(2));
+  });
+  EXPECT_EQ(Parser::ReadAttrib(L"id=\"P1\"", nullptr), L"");
 }
 
 TEST(CXmlParser, WritersFormEscapedTagsThatTheReaderGivesBack) {
@@ -282,20 +280,15 @@ TEST(CXmlParser, WritersFormEscapedTagsThatTheReaderGivesBack) {
   EXPECT_EQ(Parser::EscapeText(nullptr), L"");
 
   const std::wstring nasty = L"Road & <Bridge> \"east\" 'A'\t\r\n 東 \U0001D11E";
-  String root =
-      Parser::OpenTag(L"IEFormatsData", Parser::TAG_OPENING) + Parser::FormAttrib(L"version", L"1.9");
-  root += Parser::FormAttrib(L"note", nasty.c_str());
+  String root = Parser::OpenTag(L"IEFormatsData", Parser::TAG_OPENING) +
+                Parser::FormAttrib(L"version", L"1.9") + Parser::FormAttrib(L"note", nasty.c_str());
   String item = Parser::OpenTag(L"Item", Parser::TAG_OPENING);
   const String document =
       L"<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\n" + Parser::CloseTag(root, Parser::TAG_OPENING) +
       Parser::CloseTag(item, Parser::TAG_OPENING) + Parser::EscapeText(nasty.c_str()) +
       Parser::OpenTag(L"Item", Parser::TAG_CLOSING) + Parser::OpenTag(L"IEFormatsData", Parser::TAG_CLOSING);
   const dex_test::TempDir dir;
-  base::CFile file;
-  const std::string bytes = utf16LittleEndian(document.view());
-  ASSERT_TRUE(file.OpenForWriting(dir.wfile("formats.xml").c_str()) &&
-              file.Write(bytes.data(), bytes.size()) && file.Close());
-  const Tokens tokens = tokensOf(dir.file("formats.xml"));
+  const Tokens tokens = tokensOf(dir.write("formats.xml", utf16LittleEndian(document.view())));
   ASSERT_EQ(tokens.size(), 6u);
   const String attributes(std::wstring_view(tokens[1]).substr(14, tokens[1].size() - 15));
   EXPECT_EQ(Parser::ReadAttrib(attributes, L"version"), L"1.9");

@@ -29,38 +29,28 @@ std::string trimmed(const std::string& text) {
 
 // The fields of a line, split at each '|' that is not escaped.
 std::vector<std::string> fieldsOf(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string field;
+  std::vector<std::string> fields(1);
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '\\' && i + 1 < line.size()) {
-      field += line.substr(i++, 2);
+      fields.back() += line.substr(i++, 2);
     } else if (line[i] == '|') {
-      fields.push_back(trimmed(field));
-      field.clear();
+      fields.emplace_back();
     } else {
-      field += line[i];
+      fields.back() += line[i];
     }
   }
-  fields.push_back(trimmed(field));
+  for (std::string& field : fields)
+    field = trimmed(field);
   return fields;
 }
 
+// Lone surrogates are encoded as they are, unlike the library's own encoder: cases may need them.
 void appendUtf8(std::string& out, char32_t point) {
-  if (point < 0x80) {
-    out += static_cast<char>(point);
-  } else if (point < 0x800) {
-    out += static_cast<char>(0xC0 | (point >> 6));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    out += static_cast<char>(0xE0 | (point >> 12));
-    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (point >> 18));
-    out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  }
+  const int continuations = point < 0x80 ? 0 : point < 0x800 ? 1 : point < 0x10000 ? 2 : 3;
+  constexpr unsigned kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
+  out += static_cast<char>(kLead[continuations] | (point >> (6 * continuations)));
+  for (int shift = 6 * (continuations - 1); shift >= 0; shift -= 6)
+    out += static_cast<char>(0x80 | ((point >> shift) & 0x3F));
 }
 
 enum class Piece { kPlainByte, kEscapedByte, kCodePoint };
@@ -71,43 +61,22 @@ template <class Emit>
 void resolve(std::string field, Emit emit) {
   if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
     field = field.substr(1, field.size() - 2);
+  static constexpr std::string_view kControls = "t\tn\nr\r0";
   for (std::size_t i = 0; i < field.size(); ++i) {
     if (field[i] != '\\' || i + 1 == field.size()) {
       emit(static_cast<unsigned char>(field[i]), Piece::kPlainByte);
       continue;
     }
     const char kind = field[++i];
-    const auto hex = [&](std::size_t digits) {
-      const char32_t value =
-          static_cast<char32_t>(std::strtoul(field.substr(i + 1, digits).c_str(), nullptr, 16));
+    const std::size_t digits = kind == 'x' ? 2 : kind == 'u' ? 4 : kind == 'U' ? 8 : 0;
+    if (digits != 0) {
+      emit(static_cast<char32_t>(std::strtoul(field.substr(i + 1, digits).c_str(), nullptr, 16)),
+           kind == 'x' ? Piece::kEscapedByte : Piece::kCodePoint);
       i += digits;
-      return value;
-    };
-    switch (kind) {
-      case 't':
-        emit(U'\t', Piece::kEscapedByte);
-        break;
-      case 'n':
-        emit(U'\n', Piece::kEscapedByte);
-        break;
-      case 'r':
-        emit(U'\r', Piece::kEscapedByte);
-        break;
-      case '0':
-        emit(U'\0', Piece::kEscapedByte);
-        break;
-      case 'x':
-        emit(hex(2), Piece::kEscapedByte);
-        break;
-      case 'u':
-        emit(hex(4), Piece::kCodePoint);
-        break;
-      case 'U':
-        emit(hex(8), Piece::kCodePoint);
-        break;
-      default:
-        emit(static_cast<unsigned char>(kind), Piece::kPlainByte);
-        break;
+    } else if (const std::size_t at = kControls.find(kind); at % 2 == 0 && at != std::string_view::npos) {
+      emit(at + 1 < kControls.size() ? kControls[at + 1] : U'\0', Piece::kEscapedByte);
+    } else {
+      emit(static_cast<unsigned char>(kind), Piece::kPlainByte);
     }
   }
 }
@@ -121,8 +90,7 @@ const std::string& Case::operator[](std::size_t index) const {
 
 std::string Case::bytes(std::size_t index) const {
   std::string out;
-  const std::string& field = (*this)[index];
-  resolve(field, [&out](char32_t point, Piece piece) {
+  resolve((*this)[index], [&out](char32_t point, Piece piece) {
     if (piece == Piece::kCodePoint) {
       appendUtf8(out, point);
     } else {
@@ -135,45 +103,40 @@ std::string Case::bytes(std::size_t index) const {
 std::wstring Case::text(std::size_t index) const {
   std::wstring out;
   std::string plain;
-  const auto flush = [&] {
-    out += widen(plain);
-    plain.clear();
-  };
   resolve((*this)[index], [&](char32_t point, Piece piece) {
     if (piece == Piece::kPlainByte) {
       plain += static_cast<char>(point);
       return;
     }
-    flush();
-    out += static_cast<wchar_t>(point);
+    out += widen(plain) + static_cast<wchar_t>(point);
+    plain.clear();
   });
-  flush();
-  return out;
+  return out + widen(plain);
 }
 
 double Case::number(std::size_t index) const {
+  using Limits = std::numeric_limits<double>;
+  static const std::pair<std::string_view, double> kNamed[] = {{"nan", Limits::quiet_NaN()},
+                                                               {"inf", Limits::infinity()},
+                                                               {"max", Limits::max()},
+                                                               {"min", Limits::min()}};
   std::string field = (*this)[index];
   const bool negative = !field.empty() && field.front() == '-';
   if (negative) field.erase(0, 1);
   double value = 0.0;
-  if (field == "nan") {
-    value = std::numeric_limits<double>::quiet_NaN();
-  } else if (field == "inf") {
-    value = std::numeric_limits<double>::infinity();
-  } else if (field == "max") {
-    value = std::numeric_limits<double>::max();
-  } else if (field == "min") {
-    value = std::numeric_limits<double>::min();
-  } else if (const std::size_t colon = field.find(':'); colon != std::string::npos) {
-    const std::size_t second = field.find(':', colon + 1);
-    double degrees = 0.0;
-    double minutes = 0.0;
-    double seconds = 0.0;
-    EXPECT_TRUE(second != std::string::npos && parsed(field.substr(0, colon), degrees) &&
-                parsed(field.substr(colon + 1, second - colon - 1), minutes) &&
-                parsed(field.substr(second + 1), seconds))
-        << where << ": not d:m:s: " << (*this)[index];
-    value = degrees + minutes / 60.0 + seconds / 3600.0;
+  for (const auto& [name, named] : kNamed) {
+    if (field == name) return negative ? -named : named;
+  }
+  if (field.find(':') != std::string::npos) {
+    std::istringstream parts(field);  // d:m:s, each part then read without a locale
+    double scale = 1.0;
+    int count = 0;
+    for (std::string part; std::getline(parts, part, ':'); scale /= 60.0, ++count) {
+      double one = 0.0;
+      EXPECT_TRUE(parsed(part, one)) << where << ": not d:m:s: " << (*this)[index];
+      value += one * scale;
+    }
+    EXPECT_EQ(count, 3) << where << ": not d:m:s: " << (*this)[index];
   } else {
     EXPECT_TRUE(parsed(field, value)) << where << ": not a number: " << (*this)[index];
   }
