@@ -162,6 +162,8 @@ TEST_F(PointFiles, MadeUpFilesAreReadByTheirHeaderOrderDelimiterAndExtraValues) 
     const wchar_t* last;  // the last point
     const wchar_t* note;
   } cases[] = {
+      {"PtNo,E,N,Z,D\r\nA7,200.5,100.5,,EP:1 KERB\r\n", nullptr, L'\0', DEX_RESULT_OK, 1,
+       L"A7|100.500|200.500|-|EP:1 KERB|", L"(PENZD, named by the header line 1)"},
       {"Name;Y;X;H\nA;5000,25;2000,5;10,75\n", nullptr, L'\0', DEX_RESULT_OK, 1,
        L"A|5000.250|2000.500|10.750||", L"delimiter semicolon (found"},
       {"7,1,2,3,CP,DATE:x,,TIME:y\n", L"Name,Northing,Easting,Ht,FullCodes", L',', DEX_RESULT_OK, 1,
@@ -243,9 +245,14 @@ TEST_F(PointFiles, CsvToCustomAsciiToCsvKeepsEveryPointCodeAndCoordinate) {
   const auto second = import(dex_test::narrow(asciiFile), settings, DEX_RESULT_OK);
   const std::wstring csvFile = dir_.wfile("again.csv");
   ASSERT_EQ(DEX_RESULT_OK, second->exportInTheSameThread(csvFile.c_str(), csv_.get(), nullptr));
-  const std::string csv = dex_test::readFile(dex_test::narrow(csvFile));
-  EXPECT_EQ(0u, csv.rfind("100,5000.000,2000.000,101.250,CP\r\n", 0)) << csv;
-  EXPECT_NE(std::string::npos, csv.find("\r\n\"Gate, north\",5030.375,")) << csv;
+  EXPECT_EQ(
+      "100,5000.000,2000.000,101.250,CP\r\n"
+      "101,5010.125,2003.500,101.300,EP:1 KERB:L\r\n"
+      "102,5020.250,2007.000,,EP:1;Surface=Asphalt\r\n"
+      "\"Gate, north\",5030.375,2010.500,99.875,FENCE:A:B GATE;Width=4.5;Material=Steel\r\n"
+      "104,-12.500,0.001,0.000,\r\n"
+      "\xC3\x9C-7,5040.000,2014.000,100.000,TREE;Species=Oak\r\n",
+      dex_test::readFile(dex_test::narrow(csvFile)));
   const auto third = import(dex_test::narrow(csvFile), pointSettings(), DEX_RESULT_OK, csv_.get());
   ASSERT_EQ(6, pointCount(*third->getIEData()));
   for (int i = 0; i < 6; ++i)

@@ -234,6 +234,18 @@ TEST(PointFileText, TheDelimiterIsTheOneThatGivesLinesOfNumbers) {
   }
 }
 
+TEST(PointFileText, TheHeaderIsTheLastNamingLineBeforeTheNumbers) {
+  PointLayout layout;
+  layout.delimiterFrom = ESource::FOUND;
+  const std::vector<NumberedLine> lines = {{1, L"Survey export"},
+                                           {3, L"Point;Easting;Northing;RL"},
+                                           {4, L"1;100,5;200,5;10"},
+                                           {5, L"Point;N;E;Z"}};
+  EXPECT_FALSE(findLayout(lines, layout));
+  EXPECT_EQ(L"Name|Easting|Northing|Ht", columnsOf(layout));
+  EXPECT_EQ(3, layout.headerLineNumber);
+}
+
 TEST(PointFileText, ImportNotesAreReadBackAsTheyWereWritten) {
   ImportFindings written;
   written.layoutKnown = true;
