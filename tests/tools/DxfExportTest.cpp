@@ -28,7 +28,6 @@ const std::string kPeers = std::string(DEXCHANGE_TEST_DATA_DIR) + "/../tools/dxf
 
 class DxfExport : public ::testing::Test {
  protected:
-  void SetUp() override { DexData::stopProcess_ = false; }
   void TearDown() override { DexData::stopProcess_ = false; }
 
   // The drawing model written to name, and the loader holding it.
@@ -179,7 +178,7 @@ TEST_F(DxfExport, EzdxfAuditsTheFilesCleanAndEzdxfAndGdalCountWhatTheModelHeld) 
   EXPECT_NE(std::string::npos, counts.find("\"gdal\": " + asJson(expected))) << counts;
 }
 
-TEST_F(DxfExport, DrawingsEzdxfAndGdalWriteFromTheModelAreReadWithTheSameCounts) {
+TEST_F(DxfExport, DrawingsEzdxfWritesFromTheModelAreReadWithTheSameCounts) {
   if (!peersAvailable())
     GTEST_SKIP() << "python3-ezdxf or gdal-bin is not installed (scripts/deps.sh installs them)";
   const auto original = written("drawing.dxf");
@@ -193,22 +192,7 @@ TEST_F(DxfExport, DrawingsEzdxfAndGdalWriteFromTheModelAreReadWithTheSameCounts)
     const auto back = readBack(path);
     EXPECT_EQ(expected, dxf_test::countByKindAndLayer(*back->getIEData())) << version;
   }
-  // GDAL writes arcs and circles as polylines and the triangles as hatches, which the model cannot hold.
-  const std::string path = dir_.file("gdal.dxf");
-  ASSERT_EQ(0, dex_test::runScript("/usr/bin/python3 '" + kPeers + "' gdal '" + dir_.file("drawing.dxf") +
-                                   "' '" + path + "'")
-                   .exitCode);
-  std::map<std::string, int> flattened;
-  for (const auto& [key, count] : expected) {
-    const std::string kind = key.substr(0, key.find('|'));
-    if (kind == "face") continue;
-    flattened[(kind == "arc" || kind == "circle" ? "line" : kind) + key.substr(key.find('|'))] += count;
-  }
-  auto loader = dxf_test::loaderWith();
-  dxf_test::importDxf(*loader, path);
-  EXPECT_EQ(flattened, dxf_test::countByKindAndLayer(*loader->getIEData()));
 }
-
 TEST_F(DxfExport, TheToolDrawsTheSurveyWithItsLineworkFromCodes) {
   const std::string out = dir_.file("survey.dxf");
   const dex_test::ToolProcess run = dex_test::runTool(

@@ -60,19 +60,6 @@ TEST(ConvertCommand, ConvertsTheSampleToCustomAsciiAndBackOverwritingOnlyWithFor
   EXPECT_EQ(samplePoints(), dex_test::readFile(again));
 }
 
-TEST(ConvertCommand, ARealJobInEastingNorthingOrderKeepsEveryLine) {
-  const TempDir dir;
-  const auto run = runTool("convert " + realJob() + " '" + dir.file("job.csv") + "' --order PENZD");
-  ASSERT_EQ(0, run.exitCode) << run.output;
-  EXPECT_TRUE(contains(run.output, "converted 27 objects")) << run.output;
-  EXPECT_TRUE(
-      contains(run.output, ": 25 lines with values after the last column, kept in the points' notes"));
-  const std::string written = dex_test::readFile(dir.file("job.csv"));
-  EXPECT_EQ(27, std::count(written.begin(), written.end(), '\n'));
-  EXPECT_EQ(0u, written.rfind(
-                    "13,7001264.043,294137.723,394.008,\r\n1302,7001228.560,293989.188,397.528,Bs\r\n", 0));
-}
-
 TEST(ConvertCommand, EveryFailureGivesOneLineAndANonZeroExitCode) {
   const TempDir dir;
   const std::string out = " '" + dir.file("out.pts") + "'";

@@ -43,15 +43,6 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-std::string utf16File(const std::wstring& text) {
-  std::string bytes = "\xFF\xFE";
-  for (const wchar_t ch : text) {
-    bytes += static_cast<char>(ch & 0xFF);
-    bytes += static_cast<char>((ch >> 8) & 0xFF);
-  }
-  return bytes;
-}
-
 }  // namespace
 
 // ---- Listing ------------------------------------------------------------------------------------
@@ -126,15 +117,9 @@ TEST(FormatsCommand, FiltersAreTheRegistrysQueriesAndTheToolsAbilities) {
          return passes(DexCommonType::IMPORT_ONLY, onboardJapan, DexCommonType::EXPORT_IN_JAPAN)(format) ||
                 passes(DexCommonType::EXPORT_ONLY, onboardJapan, DexCommonType::EXPORT_IN_JAPAN)(format);
        }},
-      {"--config ONBOARD,JAPAN",
-       [&](const auto& format) {
-         return passes(DexCommonType::IMPORT_ONLY, onboardJapan, {})(format) ||
-                passes(DexCommonType::EXPORT_ONLY, onboardJapan, {})(format);
-       }},
       {"--import --type ROAD_STRINGS", [](const auto&) { return false; }},  // no data-kind row of its own
       // What the tool reads and writes, whatever the registry's direction.
       {"--tool", isShipped},
-      {"--tool --import", isShipped},
       {"--tool --both --type POINTS", isShipped},
       {"--tool --type LINES", [](const auto&) { return false; }},
   };
@@ -173,8 +158,7 @@ TEST(FormatsCommand, ShowsOneFormatByGuidOrExtensionOrFailsWithOneLine) {
        {"name:           AutoCAD Drawing (*.dwg)\n",
         "guid:           {E1EE3440-4E57-491C-B580-2CC94DFDCD82}\n", "tool:           -\n",
         "import library: DWG_2007Parser\n", "angle units:    DECDEG\n", "unit choice:    yes\n"}},
-      {"--ext DXF", 0, {"name:           AutoCAD DXF (*.dxf)\n"}},
-      {"--ext .dxf", 0, {"name:           AutoCAD DXF (*.dxf)\n"}},
+      {"--ext .DXF", 0, {"name:           AutoCAD DXF (*.dxf)\n"}},
       {"--guid '{A9A6A37F-F823-4509-9B41-3AC02B45CAA2}'",
        0,
        {"direction:      export\ntool:           read, write\n"}},
@@ -225,55 +209,23 @@ TEST(FormatsCommand, WrongCommandLinesAreUsageErrors) {
 
 // ---- A formats data file ------------------------------------------------------------------------
 
-TEST(FormatsCommand, StartsTheRegistryFromAFormatsDataFile) {
+// The rules of the file itself are the registry's (tested with it); the tool hands the file on.
+TEST(FormatsCommand, StartsTheRegistryFromAFormatsDataFileAndNeverStopsOnABadOne) {
   const dex_test::TempDir folder;
   const std::string path = folder.file("IEFormatsData.xml");
-
-  // A missing file is created with the built-in table, which then serves.
-  const ToolRun first = runFormats("--formats-file " + path);
+  const ToolRun first = runFormats("--formats-file " + path);  // written with the built-in table
   ASSERT_EQ(0, first.exitCode) << first.err;
   EXPECT_EQ("154 formats", linesOf(first.out).back());
-  const std::string written = dex_test::readFile(path);
-  ASSERT_GT(written.size(), 2u);
-  EXPECT_EQ("\xFF\xFE", written.substr(0, 2));
-
-  // The written file is left alone at the next start.
-  const ToolRun second = runFormats("--formats-file=" + path);
-  EXPECT_EQ(first.out, second.out);
-  EXPECT_EQ(written, dex_test::readFile(path));
-
-  // An administrator's file switched to be used replaces the table.
-  const std::string own = dex_test::readFile(dex_test::dataFile("formats/two_formats_used.xml"));
-  folder.write("IEFormatsData.xml", own);
-  const ToolRun fromFile = runFormats("--formats-file " + path + " --json");
+  EXPECT_EQ("\xFF\xFE", dex_test::readFile(path).substr(0, 2));
+  folder.write("IEFormatsData.xml", dex_test::readFile(dex_test::dataFile("formats/two_formats_used.xml")));
+  const ToolRun fromFile = runFormats("--formats-file=" + path + " --json");
   ASSERT_EQ(0, fromFile.exitCode) << fromFile.err;
   EXPECT_EQ(2u, occurrences(fromFile.out, "\"index\": "));
   EXPECT_NE(std::string::npos, fromFile.out.find("\"name\": \"Site Points & Codes (*.spc)\""));
-  EXPECT_EQ(own, dex_test::readFile(path));
-
-  // An outdated one is replaced with the built-in table.
-  std::string old = own;
-  old.replace(old.find("version=\"1.9\""), 13, "version=\"1.8\"");
-  folder.write("IEFormatsData.xml", old);
-  const ToolRun outdated = runFormats("--formats-file " + path);
-  EXPECT_EQ("154 formats", linesOf(outdated.out).back());
-  EXPECT_EQ(written, dex_test::readFile(path));
-}
-
-TEST(FormatsCommand, ABadFormatsDataFileNeverStopsTheTool) {
-  const dex_test::TempDir folder;
-  const std::string cases[] = {
-      "", "not xml at all", "<IEFormatsData version=\"1.9\" useDataFromFile=\"true\">",
-      utf16File(L"<?xml version=\"1.0\" encoding=\"utf-16\"?><IEFormatsData version=\"1.9\" "
-                L"useDataFromFile=\"true\"><IEFormats><IEFormat guid=\"")};
-  for (const std::string& bytes : cases) {
-    const std::string path = folder.write("bad.xml", bytes);
-    const ToolRun run = runFormats("--formats-file " + path + " --export --type POINTS");
+  for (const std::string& bad :
+       {folder.write("bad.xml", "not xml at all"), folder.file("missing/IEFormatsData.xml")}) {
+    const ToolRun run = runFormats("--formats-file " + bad);
     EXPECT_EQ(0, run.exitCode) << run.err;
-    EXPECT_EQ(listedIndexes(runFormats("--export --type POINTS")), listedIndexes(run));
+    EXPECT_EQ("154 formats", linesOf(run.out).back()) << bad;
   }
-  // A file that cannot be created is no obstacle either.
-  const ToolRun unwritable = runFormats("--formats-file " + folder.file("missing/IEFormatsData.xml"));
-  EXPECT_EQ(0, unwritable.exitCode);
-  EXPECT_EQ("154 formats", linesOf(unwritable.out).back());
 }

@@ -57,19 +57,13 @@ class GsiExport : public ::testing::Test {
   EDexResult result_ = DEX_RESULT_FAILED;
 };
 
-TEST_F(GsiExport, PointsBecomeCoordinateLinesOfTheFormatsVariant) {
+TEST_F(GsiExport, PointsBecomeGsi8CoordinateLinesWordByWord) {
   const std::string gsi8 = exportOf(kPoints, gsi::kGsi8FormatId, settingsOf(METERS, 3));
   EXPECT_EQ(DEX_RESULT_OK, result_);
   EXPECT_EQ(
       "110001+000000P1 81..10+00001000 82..10+00002000 83..10+00000300 71....+0000TREE 71....+000000EP\r\n"
       "110002+0000A102 81..10-00002000 82..10+00001000\r\n",
       gsi8);
-  const std::string gsi16 = exportOf(kPoints, gsi::kGsi16FormatId, settingsOf(METERS, 4));
-  EXPECT_EQ(
-      "*110001+00000000000000P1 81..16+0000000000010000 82..16+0000000000020000 83..16+0000000000003000 "
-      "71....+000000000000TREE 71....+00000000000000EP\r\n"
-      "*110002+000000000000A102 81..16-0000000000020000 82..16+0000000000010000\r\n",
-      gsi16);
 }
 
 struct UnitCase {

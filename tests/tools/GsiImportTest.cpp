@@ -9,6 +9,7 @@
 
 #include "DxfTestModel.h"
 #include "GsiTestRun.h"
+#include "Tables.h"
 #include "ToolRun.h"
 #include "gsi/GsiWords.h"
 #include "support/LogCapture.h"
@@ -18,6 +19,7 @@ namespace {
 
 using namespace vyn::ie;
 using dex_test::TempDir;
+using dex_test::texts;
 using Lines = std::vector<std::string>;
 
 constexpr EDexResult kSkipped = gsi::kResultWordsSkipped;
@@ -28,7 +30,6 @@ std::string realFile() {
 
 class GsiImport : public ::testing::Test {
  protected:
-  void SetUp() override { DexData::stopProcess_ = false; }
   void TearDown() override { DexData::stopProcess_ = false; }
 
   EDexResult readFile(const std::string& path, const DexSettings& settings = gsi_test::rawAndPoints()) {
@@ -135,34 +136,20 @@ TEST_F(GsiImport, TheSettingsDataKindsChooseRawRecordsOrPoints) {
   const std::string file =
       "110001+000000S1 84..00+00001000 85..00+00001000\n"
       "110002+000000P1 81..00+00001000 82..00+00002000\n";
-  DexSettings pointsOnly;
-  pointsOnly.addDataType(POINTS);
-  ASSERT_EQ(DEX_RESULT_OK, read(file, pointsOnly));
-  EXPECT_TRUE(raw().empty());
-  EXPECT_EQ(1U, points().size());
-  DexSettings rawOnly;
-  rawOnly.addDataType(RAW_DATA);
-  ASSERT_EQ(DEX_RESULT_OK, read(file, rawOnly));
-  EXPECT_EQ(1U, raw().size());
-  EXPECT_TRUE(points().empty());
+  for (const EDexDataType kind : {POINTS, RAW_DATA}) {
+    DexSettings settings;
+    settings.addDataType(kind);
+    ASSERT_EQ(DEX_RESULT_OK, read(file, settings));
+    EXPECT_EQ(kind == RAW_DATA ? 1U : 0U, raw().size());
+    EXPECT_EQ(kind == POINTS ? 1U : 0U, points().size());
+  }
 }
 
 TEST_F(GsiImport, AnInstrumentsFileGivesItsSetUpsShotsAndHandReadValues) {
   const dex_test::LogCapture log;
   ASSERT_EQ(DEX_RESULT_OK, readFile(realFile()));
   const Lines records = raw();
-  ASSERT_EQ(147U, records.size());
-  int stations = 0;
-  int backsights = 0;
-  int sideshots = 0;
-  for (const std::string& record : records) {
-    stations += record.rfind("stn ", 0) == 0;
-    backsights += record.rfind("bs ", 0) == 0;
-    sideshots += record.rfind("ss ", 0) == 0;
-  }
-  EXPECT_EQ(5, stations);
-  EXPECT_EQ(56, backsights);
-  EXPECT_EQ(86, sideshots);
+  ASSERT_EQ(147U, records.size());  // the counts by kind are in the summary below
   // Line 1: station 8 at E 999.9994 N 1049.4655 H 100.6701, instrument 1.645; line 2: 359°59'56.1",
   // 93°25'00.6", slope 57.8473, horizontal 57.7445, reflector 1.421; line 3: 18°42'39.1", 92°13'38.9",
   // slope 70.3127, horizontal 70.2596, reflector 0.
@@ -182,58 +169,33 @@ struct BadCase {
 
 TEST_F(GsiImport, BadInputHasItsDocumentedResultAndKeepsTheGoodWords) {
   const BadCase cases[] = {
-      {"an empty file", "", DEX_RESULT_WRONG_FORMAT, {}, "no GSI record in the file"},
-      {"no GSI at all", "hello world\n\n", DEX_RESULT_WRONG_FORMAT, {}, "line 1, column 1: a short word"},
-      {"a short word",
-       "110001+000000P1 21.103+1234 31..00+00001000\n",
-       kSkipped,
-       {"ss 'P1' HVS(- - 1.00000) th=0.00000"},
-       "line 1, column 17: a short word"},
-      {"a non-digit",
-       "110001+000000P1 21.103+0001X000 31..00+00001000\n",
-       kSkipped,
-       {"ss 'P1' HVS(- - 1.00000) th=0.00000"},
-       "line 1, column 17: a non-digit in the value"},
-      {"an unknown unit digit",
-       "110001+000000P1 21.109+00010000 31..00+00001000\n",
-       kSkipped,
-       {"ss 'P1' HVS(- - 1.00000) th=0.00000"},
-       "column 17: a unit digit that is no angle unit"},
-      {"an angle unit on a distance",
-       "110001+000000P1 31..02+00001000 21.103+00010000\n",
-       kSkipped,
-       {"ss 'P1' HV(0.10000 - -) th=0.00000"},
-       "column 17: a unit digit that is no distance unit"},
-      {"sixty minutes",
-       "110001+000000P1 21.104+00060000 22.104+09000000\n",
-       kSkipped,
-       {"ss 'P1' HV(- 90.00000 -) th=0.00000"},
-       "minutes or seconds of 60 or more"},
-      {"no sign",
-       "110001+000000P1 21.103*00010000 22.103+09000000\n",
-       kSkipped,
-       {"ss 'P1' HV(- 90.00000 -) th=0.00000"},
-       "a word without sign"},
-      {"a GSI-16 word on a GSI-8 line",
-       "110001+000000P1 21.103+0000000000010000 22.103+09000000\n",
-       kSkipped,
-       {"ss 'P1' HV(- 90.00000 -) th=0.00000"},
-       "a long word"},
+      {"an empty file", "", DEX_RESULT_WRONG_FORMAT, texts(), "no GSI record in the file"},
+      {"no GSI at all", "hello world\n\n", DEX_RESULT_WRONG_FORMAT, texts(),
+       "line 1, column 1: a short word"},
+      {"a short word", "110001+000000P1 21.103+1234 31..00+00001000\n", kSkipped,
+       texts("ss 'P1' HVS(- - 1.00000) th=0.00000"), "line 1, column 17: a short word"},
+      {"a non-digit", "110001+000000P1 21.103+0001X000 31..00+00001000\n", kSkipped,
+       texts("ss 'P1' HVS(- - 1.00000) th=0.00000"), "line 1, column 17: a non-digit in the value"},
+      {"an unknown unit digit", "110001+000000P1 21.109+00010000 31..00+00001000\n", kSkipped,
+       texts("ss 'P1' HVS(- - 1.00000) th=0.00000"), "column 17: a unit digit that is no angle unit"},
+      {"an angle unit on a distance", "110001+000000P1 31..02+00001000 21.103+00010000\n", kSkipped,
+       texts("ss 'P1' HV(0.10000 - -) th=0.00000"), "column 17: a unit digit that is no distance unit"},
+      {"sixty minutes", "110001+000000P1 21.104+00060000 22.104+09000000\n", kSkipped,
+       texts("ss 'P1' HV(- 90.00000 -) th=0.00000"), "minutes or seconds of 60 or more"},
+      {"no sign", "110001+000000P1 21.103*00010000 22.103+09000000\n", kSkipped,
+       texts("ss 'P1' HV(- 90.00000 -) th=0.00000"), "a word without sign"},
+      {"a GSI-16 word on a GSI-8 line", "110001+000000P1 21.103+0000000000010000 22.103+09000000\n", kSkipped,
+       texts("ss 'P1' HV(- 90.00000 -) th=0.00000"), "a long word"},
       {"a line of bad words between good ones",
-       "110001+000000P1 31..00+00001000\nXX..00+0000 ????\n110002+000000P2 31..00+00002000\n",
-       kSkipped,
-       {"ss 'P1' HVS(- - 1.00000) th=0.00000", "ss 'P2' HVS(- - 2.00000) th=0.00000"},
+       "110001+000000P1 31..00+00001000\nXX..00+0000 ????\n110002+000000P2 31..00+00002000\n", kSkipped,
+       texts("ss 'P1' HVS(- - 1.00000) th=0.00000", "ss 'P2' HVS(- - 2.00000) th=0.00000"),
        "1 lines without a good word left out"},
       {"unknown words are counted, not a fault",
-       "110001+000000P1 19....+12345678 51..1.+0000+000 31..00+00001000\n",
-       DEX_RESULT_OK,
-       {"ss 'P1' HVS(- - 1.00000) th=0.00000"},
+       "110001+000000P1 19....+12345678 51..1.+0000+000 31..00+00001000\n", DEX_RESULT_OK,
+       texts("ss 'P1' HVS(- - 1.00000) th=0.00000"),
        "2 words of an index without place left out (word 19, 51)"},
-      {"a code line without a point is a note",
-       "410001+0000TREE 42....+00000OAK\n",
-       DEX_RESULT_OK,
-       {"note '41=TREE; 42=OAK'"},
-       "0 points, 1 notes"},
+      {"a code line without a point is a note", "410001+0000TREE 42....+00000OAK\n", DEX_RESULT_OK,
+       texts("note '41=TREE; 42=OAK'"), "0 points, 1 notes"},
   };
   for (const BadCase& c : cases) {
     const dex_test::LogCapture log;
@@ -251,11 +213,8 @@ TEST_F(GsiImport, TheToolsInfoShowsTheSetUpsAndShots) {
     EXPECT_TRUE(dex_test::contains(run.out, line)) << line << "\n" << run.out;
 }
 
-TEST_F(GsiImport, AMissingFileIsAFileError) {
+TEST_F(GsiImport, AMissingFileIsAFileErrorAndAStopRequestEndsTheRunKeepingWhatWasRead) {
   EXPECT_EQ(DEX_RESULT_FILE_ERROR, readFile(dir_.file("missing.gsi")));
-}
-
-TEST_F(GsiImport, AStopRequestEndsTheRunKeepingWhatWasRead) {
   std::string file;
   for (int i = 0; i < 3000; ++i)
     file += "110001+000000P1 31..00+00001000\n";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DxfTestModel.h"
 #include "hostlibs/VynString.h"
 #include "ieDefinitions/IEFormatsData.h"
 #include "ieObjects/IEData.h"
@@ -20,6 +21,7 @@
 namespace gsi_test {
 
 using namespace vyn::ie;
+using dxf_test::loaderWith;
 
 inline DexSettings rawAndPoints(EDistUnits units = ANY_UNITS) {
   DexSettings settings;
@@ -27,12 +29,6 @@ inline DexSettings rawAndPoints(EDistUnits units = ANY_UNITS) {
   settings.addDataType(RAW_DATA);
   settings.distUnits = units;
   return settings;
-}
-
-inline std::unique_ptr<DexParsersLoader> loaderWith(const DexSettings& settings) {
-  auto loader = std::make_unique<DexParsersLoader>();
-  loader->initIEData(settings);
-  return loader;
 }
 
 inline EDexResult run(DexParsersLoader& loader, const std::string& path, const wchar_t* formatId,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LandXmlFixture.h"
+#include "Tables.h"
 #include "ieObjects/IECodesDataInterface.h"
 #include "ieObjects/IEDataDictionary.h"
 #include "ieObjects/IEObjectList.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace landxml_test;
+using dex_test::numbers;
 using dex_test::TempDir;
 
 constexpr double kPi = std::numbers::pi;
@@ -213,63 +215,35 @@ TEST_F(LandXmlImport, CoordGeomElementsBecomeVerticesWithBulges) {
     const char* what;
     std::string geometry;
     int polylines;
-    std::vector<double> bulges;  // of the first polyline's nodes
     bool closed;
+    std::vector<double> bulges;  // of the first polyline's nodes
   };
+  const std::string ccw = "<Curve rot=\"ccw\">" + east;
   const Case cases[] = {
-      {"ccw by its centre",
-       "<Curve rot=\"ccw\">" + east + "<Center>0 0</Center>" + north + "</Curve>",
-       1,
-       {quarter, 0},
-       false},
-      {"cw the long way",
-       "<Curve rot=\"cw\">" + east + "<Center>0 0</Center>" + north + "</Curve>",
-       1,
-       {-std::tan(3 * kPi / 8), 0},
-       false},
-      {"by its tangents",
-       "<Curve rot=\"ccw\">" + east + "<PI>10 10</PI>" + north + "</Curve>",
-       1,
-       {quarter, 0},
-       false},
-      {"by its radius",
-       "<Curve rot=\"ccw\" radius=\"10\">" + east + north + "</Curve>",
-       1,
-       {quarter, 0},
-       false},
-      {"a full circle",
-       "<Curve rot=\"cw\">" + east + "<Center>0 0</Center><End>0 10</End></Curve>",
-       1,
-       {-1, -1},
-       true},
+      {"ccw by its centre", ccw + "<Center>0 0</Center>" + north + "</Curve>", 1, false, numbers(quarter, 0)},
+      {"cw the long way", "<Curve rot=\"cw\">" + east + "<Center>0 0</Center>" + north + "</Curve>", 1, false,
+       numbers(-std::tan(3 * kPi / 8), 0)},
+      {"by its tangents", ccw + "<PI>10 10</PI>" + north + "</Curve>", 1, false, numbers(quarter, 0)},
+      {"by its radius", "<Curve rot=\"ccw\" radius=\"10\">" + east + north + "</Curve>", 1, false,
+       numbers(quarter, 0)},
+      {"a full circle", "<Curve rot=\"cw\">" + east + "<Center>0 0</Center><End>0 10</End></Curve>", 1, true,
+       numbers(-1, -1)},
       {"a line and a curve",
-       "<Line><Start>0 20</Start><End>0 10</End></Line><Curve rot=\"ccw\">" + east + "<Center>0 0</Center>" +
-           north + "</Curve>",
-       1,
-       {0, quarter, 0},
-       false},
+       "<Line><Start>0 20</Start><End>0 10</End></Line>" + ccw + "<Center>0 0</Center>" + north + "</Curve>",
+       1, false, numbers(0, quarter, 0)},
       {"an irregular line",
        "<IrregularLine><Start>0 0</Start><End>10 0</End><PntList2D>0 0 5 5 10 0</PntList2D></IrregularLine>",
-       1,
-       {0, 0, 0},
-       false},
-      {"a gap",
-       "<Line><Start>0 0</Start><End>1 1</End></Line><Line><Start>5 5</Start><End>6 6</End></Line>",
-       2,
-       {0, 0},
-       false},
+       1, false, numbers(0, 0, 0)},
+      {"a gap", "<Line><Start>0 0</Start><End>1 1</End></Line><Line><Start>5 5</Start><End>6 6</End></Line>",
+       2, false, numbers(0, 0)},
       {"a spiral between lines",
        "<Line><Start>0 0</Start><End>1 0</End></Line><Spiral><Start>1 0</Start><End>2 1</End></Spiral>"
        "<Line><Start>2 1</Start><End>3 1</End></Line>",
-       2,
-       {0, 0},
-       false},
+       2, false, numbers(0, 0)},
       {"a closed figure",
        "<Line><Start>0 0</Start><End>0 5</End></Line><Line><Start>0 5</Start><End>5 5</End></Line>"
        "<Line><Start>5 5</Start><End>0 0</End></Line>",
-       1,
-       {0, 0, 0},
-       true},
+       1, true, numbers(0, 0, 0)},
   };
   for (const Case& c : cases) {
     const LandXmlRun run = importText(document(planFeature(c.geometry)));

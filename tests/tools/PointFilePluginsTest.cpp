@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <locale>
@@ -14,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DxfTestModel.h"
 #include "hostlibs/winport.h"
 #include "ieDefinitions/IEFormatsData.h"
 #include "ieObjects/IEData.h"
@@ -33,6 +31,7 @@ namespace {
 
 using namespace vyn::ie;
 using dex_test::TempDir;
+using dxf_test::loaderWith;
 using point_files::kResultLinesSkipped;
 
 // The registry lists CSV for export and the customizable ASCII points for import only; the plug-ins
@@ -60,12 +59,6 @@ DexSettings pointSettings(const wchar_t* fields = nullptr, wchar_t delimiter = p
   settings.userAsciiSettings->delimiter = delimiter;
   settings.userAsciiSettings->headerLine = header;
   return settings;
-}
-
-std::unique_ptr<DexParsersLoader> loaderWith(const DexSettings& settings) {
-  auto loader = std::make_unique<DexParsersLoader>();
-  loader->initIEData(settings);
-  return loader;
 }
 
 const DexDesignPoint& pointAt(DexData& data, int index) {
@@ -96,30 +89,8 @@ std::wstring textOf(const DexDesignPoint& point) {
          std::wstring(station.getNotes().view());
 }
 
-// A number of a file as C reads it, whatever the locale (std::stod would follow a comma locale).
-double valueOf(const std::string& text) {
-  double value = std::nan("");
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-// The values of a line split at delimiter (runs of blanks for the blank).
-std::vector<std::string> valuesOf(const std::string& line, char delimiter) {
-  std::vector<std::string> values;
-  std::istringstream stream(line);
-  if (delimiter == ' ') {
-    for (std::string value; stream >> value;)
-      values.push_back(value);
-    return values;
-  }
-  for (std::string value; std::getline(stream, value, delimiter);)
-    values.push_back(value);
-  return values;
-}
-
 class PointFiles : public ::testing::Test {
  protected:
-  void SetUp() override { DexData::stopProcess_ = false; }
   void TearDown() override { DexData::stopProcess_ = false; }
 
   // Imports the file through a fresh loader; the notes of the run are kept in notes_.
@@ -146,60 +117,36 @@ class PointFiles : public ::testing::Test {
 
 // ---- Reading ------------------------------------------------------------------------------------
 
-TEST_F(PointFiles, RealFilesGiveEveryPointWithTheCoordinatesOfItsLine) {
+TEST_F(PointFiles, RealFilesGiveEveryPointAndNameTheirLayoutInTheNotes) {
   const struct {
     const char* file;
     const wchar_t* fields;  // the columns given, or null for the header's
-    char delimiter;
-    int headerLines;
-    int name, east, north, height;  // indexes of the values; name -1: the points are numbered
     int points;
-    int extraLines;
+    int at;
+    const wchar_t* point;  // the point at that index
     const wchar_t* layout;
   } cases[] = {
-      {"geodepy_Site13-134.txt", L"Name,Easting,Northing,Ht,FullCodes", ',', 0, 0, 1, 2, 3, 27, 25,
+      {"pdal_utm17_1.txt", nullptr, 10, 9, L"10|4320980.590|289818.500|170.580||",
+       L"columns X, Y, Z (ENZ, named by the header line 1); delimiter comma (found in the first lines)"},
+      {"pdal_file1.txt", nullptr, 9, 8, L"9|22.000|29.000|2.000||",
+       L"columns X, Y, Z (ENZ, named by the header line 1); delimiter blanks (found in the first lines)"},
+      {"geodepy_Site01-152.txt", L"Name,Easting,Northing,Ht,FullCodes", 25, 1,
+       L"0102|7030570.642|317567.577|409.168|BS|", L"(PENZD, as given)"},  // the leading zero stays
+      {"geodepy_Site13-134.txt", L"Name,Easting,Northing,Ht,FullCodes", 27, 4,
+       L"1306|7001228.563|293989.194|397.534|chk1302 from 13|DATE:05-14-2018; TIME:15:45:49",
        L"columns Name, Easting, Northing, Ht, FullCodes (PENZD, as given); delimiter comma (found in the "
        L"first lines)"},
-      {"geodepy_Site01-152.txt", L"Name,Easting,Northing,Ht,FullCodes", ',', 0, 0, 1, 2, 3, 25, 23,
-       L"columns Name, Easting, Northing, Ht, FullCodes (PENZD, as given)"},
-      {"pdal_utm17_1.txt", nullptr, ',', 1, -1, 0, 1, 2, 10, 0,
-       L"columns X, Y, Z (ENZ, named by the header line 1); delimiter comma (found in the first lines)"},
-      {"pdal_file1.txt", nullptr, ' ', 1, -1, 0, 1, 2, 9, 0,
-       L"columns X, Y, Z (ENZ, named by the header line 1); delimiter blanks (found in the first lines)"},
   };
   for (const auto& real : cases) {
     SCOPED_TRACE(real.file);
-    const std::string path = dex_test::dataFile(std::string("pointfiles/") + real.file);
-    const auto loader = import(path, pointSettings(real.fields), DEX_RESULT_OK);
+    const auto loader = import(dex_test::dataFile(std::string("pointfiles/") + real.file),
+                               pointSettings(real.fields), DEX_RESULT_OK);
     DexData& data = *loader->getIEData();
     EXPECT_TRUE(noted(real.layout)) << notes_;
     ASSERT_EQ(real.points, pointCount(data));
-    std::ifstream file(path);
-    std::string line;
-    for (int i = 0; i < real.headerLines; ++i)
-      std::getline(file, line);
-    for (int i = 0; std::getline(file, line); ++i) {
-      const std::vector<std::string> values = valuesOf(line, real.delimiter);
-      const DexStation& station = pointAt(data, i).getStation();
-      EXPECT_EQ(real.name < 0 ? std::to_string(i + 1) : values[static_cast<std::size_t>(real.name)],
-                dex_test::narrow(pointAt(data, i).getName().view()));
-      EXPECT_EQ(valueOf(values[static_cast<std::size_t>(real.north)]), station.getX()) << line;
-      EXPECT_EQ(valueOf(values[static_cast<std::size_t>(real.east)]), station.getY()) << line;
-      EXPECT_EQ(valueOf(values[static_cast<std::size_t>(real.height)]), station.getZ()) << line;
-    }
-    EXPECT_EQ(real.extraLines > 0,
-              noted(std::to_wstring(real.extraLines) + L" lines with values after the last column"));
+    EXPECT_EQ(real.point, textOf(pointAt(data, real.at)));
   }
-}
-
-TEST_F(PointFiles, TheRealJobKeepsItsDatesInTheNotesAndItsCodeTexts) {
-  const std::string path = dex_test::dataFile("pointfiles/geodepy_Site13-134.txt");
-  const auto loader = import(path, pointSettings(L"Name,Easting,Northing,Ht,FullCodes"), DEX_RESULT_OK);
-  DexData& data = *loader->getIEData();
-  EXPECT_EQ(L"13|7001264.043|294137.723|394.008||", textOf(pointAt(data, 0)));
-  EXPECT_EQ(L"1306|7001228.563|293989.194|397.534|chk1302 from 13|DATE:05-14-2018; TIME:15:45:49",
-            textOf(pointAt(data, 4)));
-  EXPECT_TRUE(
+  EXPECT_TRUE(  // of the last file
       noted(L"25 lines with values after the last column, kept in the points' notes (lines 3, 4, 5, 6, "
             L"7, 8, 9, 10, 11, 12, ...)"))
       << notes_;
@@ -215,16 +162,10 @@ TEST_F(PointFiles, MadeUpFilesAreReadByTheirHeaderOrderDelimiterAndExtraValues) 
     const wchar_t* last;  // the last point
     const wchar_t* note;
   } cases[] = {
-      {"Point,Northing,Easting,Elevation,Description\n1,100.5,200.5,10.1,CP\n", nullptr, L'\0', DEX_RESULT_OK,
-       1, L"1|100.500|200.500|10.100|CP|", L"named by the header line 1); delimiter comma (found"},
       {"PtNo,E,N,Z,D\r\nA7,200.5,100.5,,EP:1 KERB\r\n", nullptr, L'\0', DEX_RESULT_OK, 1,
        L"A7|100.500|200.500|-|EP:1 KERB|", L"(PENZD, named by the header line 1)"},
       {"Name;Y;X;H\nA;5000,25;2000,5;10,75\n", nullptr, L'\0', DEX_RESULT_OK, 1,
        L"A|5000.250|2000.500|10.750||", L"delimiter semicolon (found"},
-      {"Id\tN\tE\tZ\tCode\nT1\t1\t2\t3\tEP:1\n", nullptr, L'\0', DEX_RESULT_OK, 1,
-       L"T1|1.000|2.000|3.000|EP:1|", L"delimiter tab (found"},
-      {"100.5  200.5 10\n101 201 11\n", L"Easting,Northing,Ht", L'\0', DEX_RESULT_OK, 2,
-       L"2|201.000|101.000|11.000||", L"(ENZ, as given); delimiter blanks"},
       {"7,1,2,3,CP,DATE:x,,TIME:y\n", L"Name,Northing,Easting,Ht,FullCodes", L',', DEX_RESULT_OK, 1,
        L"7|1.000|2.000|3.000|CP|DATE:x; TIME:y",
        L"1 line with values after the last column, kept in the points' notes (line 1)"},

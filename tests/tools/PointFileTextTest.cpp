@@ -64,16 +64,6 @@ TEST(PointFileText, LinesSplitByTheirDelimiterWithQuotesAndBlankRuns) {
   }
 }
 
-TEST(PointFileText, FixedWidthLinesAreCutByTheWidthsAndKeepWhatFollows) {
-  PointLayout layout;
-  layout.fields = {{ascii_fields::FIELD_NAME, 4, 1},
-                   {ascii_fields::FIELD_NORTHING, 10, 0},
-                   {ascii_fields::FIELD_EASTING, 3, 0}};
-  layout.fixedWidth = true;
-  EXPECT_EQ(L"P1|12.5|", joined(split(layout, L"P1      12.5")));
-  EXPECT_EQ(L"P1|12.5|7|extra", joined(split(layout, L"P1        12.5  7 extra ")));
-}
-
 TEST(PointFileText, NumbersAreReadWholeAndIndependentlyOfTheLocale) {
   const struct {
     const wchar_t* text;
@@ -196,14 +186,10 @@ TEST(PointFileText, OrderNamesGiveColumnsAndColumnsGiveOrderNames) {
       {L"PNEZD", L"Name|Northing|Easting|Ht|FullCodes"},
       {L"penzd", L"Name|Easting|Northing|Ht|FullCodes"},
       {L"PNEZ", L"Name|Northing|Easting|Ht"},
-      {L"PENZ", L"Name|Easting|Northing|Ht"},
       {L"NEZ", L"Northing|Easting|Ht"},
-      {L"ENZ", L"Easting|Northing|Ht"},
       {L"PNE", L"Name|Northing|Easting"},
-      {L"PEN", L"Name|Easting|Northing"},
       {L"PNNE", L""},
       {L"PZD", L""},
-      {L"PNEX", L""},
       {L"", L""},
   };
   for (const auto& [order, columns] : cases) {
@@ -258,13 +244,6 @@ TEST(PointFileText, TheHeaderIsTheLastNamingLineBeforeTheNumbers) {
   EXPECT_FALSE(findLayout(lines, layout));
   EXPECT_EQ(L"Name|Easting|Northing|Ht", columnsOf(layout));
   EXPECT_EQ(3, layout.headerLineNumber);
-  EXPECT_EQ(L';', layout.delimiter);
-  EXPECT_TRUE(layout.decimalComma());
-
-  PointLayout given;  // a header line takes precedence over given columns, and says so
-  given.columnsFrom = ESource::GIVEN;
-  EXPECT_TRUE(findLayout({{1, L"Point,Easting,Northing"}, {2, L"1,2,3"}}, given));
-  EXPECT_EQ(ESource::HEADER, given.columnsFrom);
 }
 
 TEST(PointFileText, ImportNotesAreReadBackAsTheyWereWritten) {

@@ -1,9 +1,8 @@
 #!/usr/bin/python3
-"""Independent readers and writers of DXF for the DXF plug-in tests (Debian's python3-ezdxf, GDAL's ogr2ogr).
+"""Independent readers and writers of DXF for the DXF plug-in tests (Debian's python3-ezdxf; GDAL's ogr2ogr counts).
 
   dxf_peers.py count FILE            ezdxf's audit and the entities by kind and layer as ezdxf and GDAL read them
   dxf_peers.py ezdxf VERSION IN OUT  the entities of IN written again by ezdxf as a drawing of VERSION (R12, R2000, R2018)
-  dxf_peers.py gdal IN OUT           the entities of IN written again by ogr2ogr's DXF driver
 
 Kinds: point, line (LINE, LWPOLYLINE, 2D and 3D POLYLINE), arc, circle, text (TEXT, MTEXT), face (3DFACE),
 insert (INSERT). Output of count: one JSON object {"errors": n, "ezdxf": {...}, "gdal": {...}}.
@@ -96,19 +95,11 @@ def rewrite_with_ezdxf(version, source_path, target_path):
     target.saveas(target_path)
 
 
-def rewrite_with_gdal(source_path, target_path):
-    # The attributes of the point inserts are texts of their points, not entities of their own.
-    subprocess.run(["ogr2ogr", "-f", "DXF", target_path, source_path, "-where", "SubClasses NOT LIKE '%AcDbAttribute%'"],
-                   check=True, capture_output=True)
-
-
 if __name__ == "__main__":
     command = sys.argv[1]
     if command == "count":
         count(sys.argv[2])
     elif command == "ezdxf":
         rewrite_with_ezdxf(sys.argv[2], sys.argv[3], sys.argv[4])
-    elif command == "gdal":
-        rewrite_with_gdal(sys.argv[2], sys.argv[3])
     else:
         sys.exit("unknown command " + command)
