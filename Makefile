@@ -53,7 +53,7 @@ tsan: deps
 # The suite built with gcc's coverage counters and run; gcovr sums up the lines and branches of the
 # library, the plug-ins and the tool (branches the compiler adds for exceptions are left out). The
 # report per file is in $(COVERAGE_DIR)/coverage.txt, the per-line data in coverage.json.
-COVERAGE_FLAGS := --coverage
+COVERAGE_FLAGS := --coverage -fprofile-update=atomic
 coverage: deps
 	cmake -S . -B $(COVERAGE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=$(COVERAGE_FLAGS) \
 		-DCMAKE_EXE_LINKER_FLAGS=$(COVERAGE_FLAGS) -DCMAKE_SHARED_LINKER_FLAGS=$(COVERAGE_FLAGS) \

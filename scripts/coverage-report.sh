@@ -20,7 +20,7 @@ while IFS= read -r cmakefiles; do
   folder=$(dirname "$cmakefiles")
   find "$cmakefiles" -name '*.gcda' -print -quit | grep -q . || continue
   n=$((n + 1))
-  gcovr -r . -j"$jobs" --object-directory "$folder" "${filters[@]}" --json "$parts/part$n.json" "$cmakefiles"
+  gcovr -r . -j"$jobs" --gcov-ignore-parse-errors --object-directory "$folder" "${filters[@]}" --json "$parts/part$n.json" "$cmakefiles"
 done < <(find "$build" -type d -name CMakeFiles -prune)
 
 tracefiles=()
