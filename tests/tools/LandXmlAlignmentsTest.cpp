@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "ieObjects/IEHorizontalAlignment.h"
 #include "ieObjects/IEStationEquations.h"
 #include "ieObjects/IEVerticalAlignment.h"
+#include "support/FixedText.h"
 
 namespace {
 
@@ -389,22 +389,21 @@ const DexCrossSectionSet* sectionsOf(const DexAlignment& alignment) {
 
 // A set as text, three decimals: "sta: name kind side (offset height code) ..." per cross section.
 std::vector<std::string> describe(const DexCrossSectionSet& set) {
+  using dex_test::fixedText;
   std::vector<std::string> lines{dex_test::narrow(set.getName().view())};
-  char number[64];
   for (int i = 0; i < set.getNumberOfCrossSections(); ++i) {
     const DexCrossSection& section = *set.getCrossSectionAt(i);
-    std::snprintf(number, sizeof number, "%.3f:", section.getSta());
-    std::string line = number;
+    std::string line = fixedText(section.getSta(), 3) + ":";
     for (int t = 0; t < section.getNumberOfRoadTemplates(); ++t) {
       const DexRoadTemplate& shape = *section.getRoadTemplateAt(t);
-      std::snprintf(number, sizeof number, " %g %g", shape.getData(DexRoadTemplate::TEMPLATE_VALUE_1),
-                    shape.getData(DexRoadTemplate::TEMPLATE_VALUE_2));
-      line += " " + dex_test::narrow(shape.getName().view()) + number;
+      line += " " + dex_test::narrow(shape.getName().view()) + " " +
+              fixedText(shape.getData(DexRoadTemplate::TEMPLATE_VALUE_1), 0) + " " +
+              fixedText(shape.getData(DexRoadTemplate::TEMPLATE_VALUE_2), 0);
       for (int k = 0; k < shape.getNumberOfSegments(); ++k) {
         const DexTemplateSegment& segment = *shape.getSegmentAt(k);
-        std::snprintf(number, sizeof number, " (%.3f %.3f ", segment.getData(DexTemplateSegment::OFFSET),
-                      segment.getData(DexTemplateSegment::HEIGHT));
-        line += number + dex_test::narrow(segment.getName().view()) + ")";
+        line += " (" + fixedText(segment.getData(DexTemplateSegment::OFFSET), 3) + " " +
+                fixedText(segment.getData(DexTemplateSegment::HEIGHT), 3) + " " +
+                dex_test::narrow(segment.getName().view()) + ")";
       }
     }
     lines.push_back(line);
