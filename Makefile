@@ -55,9 +55,9 @@ tsan: deps
 # report per file is in $(COVERAGE_DIR)/coverage.txt, the per-line data in coverage.json.
 COVERAGE_FLAGS := --coverage -fprofile-update=atomic
 coverage: deps
-	cmake -S . -B $(COVERAGE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=$(COVERAGE_FLAGS) \
-		-DCMAKE_EXE_LINKER_FLAGS=$(COVERAGE_FLAGS) -DCMAKE_SHARED_LINKER_FLAGS=$(COVERAGE_FLAGS) \
-		-DCMAKE_MODULE_LINKER_FLAGS=$(COVERAGE_FLAGS) $(CMAKE_ARGS)
+	cmake -S . -B $(COVERAGE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(COVERAGE_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(COVERAGE_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(COVERAGE_FLAGS)" \
+		-DCMAKE_MODULE_LINKER_FLAGS="$(COVERAGE_FLAGS)" $(CMAKE_ARGS)
 	cmake --build $(COVERAGE_DIR) -j$(JOBS)
 	find $(COVERAGE_DIR) -name '*.gcda' -delete
 	ctest --test-dir $(COVERAGE_DIR) --output-on-failure -j$(JOBS)
