@@ -26,16 +26,9 @@ DexRawData* listOf(std::initializer_list<IDexRawDataInterface*> records) {
   return rawData;
 }
 
-int indexOf(const DexRawData& rawData, const IDexRawDataInterface* record) {
-  for (int i = 0; i < rawData.getNumberOfRawData(); ++i) {
-    if (rawData.getRawDataAt(i) == record) return i;
-  }
-  return -1;
-}
-
 // ---- The list -------------------------------------------------------------------------------------
 
-TEST(DexRawData, DeclinesNullAndHeldRecordsAndAnswersNullOutsideTheList) {
+TEST(DexRawData, DeclinesNullAndHeldRecordsAnswersNullOutsideTheListAndOwnsWhatItHolds) {
   DexRawData rawData;
   auto* const note = new DexRawNote();
   rawData.addRawData(nullptr);
@@ -50,62 +43,21 @@ TEST(DexRawData, DeclinesNullAndHeldRecordsAndAnswersNullOutsideTheList) {
   EXPECT_EQ(nullptr, rawData.detachRawData(-1));
   DexRawNote outside;
   EXPECT_FALSE(rawData.insertRawData(3, &outside));
-}
-
-TEST(DexRawData, DeletesWhatItHoldsButNotWhatItHandsBack) {
-  int deletions = 0;
+  int deletions = 0;  // what it holds it deletes, but not what it hands back
   {
-    DexRawData rawData;
+    DexRawData holder;
     for (int i = 0; i < 3; ++i)
-      rawData.addRawData(new objects_test::Counted<DexRawNote>(deletions));
-    EXPECT_TRUE(rawData.removeRawData(0));
+      holder.addRawData(new objects_test::Counted<DexRawNote>(deletions));
+    EXPECT_TRUE(holder.removeRawData(0));
     EXPECT_EQ(1, deletions);
-    const std::unique_ptr<IDexRawDataInterface> detached(rawData.detachRawData(0));
-    EXPECT_EQ(1, rawData.getNumberOfRawData());
+    const std::unique_ptr<IDexRawDataInterface> detached(holder.detachRawData(0));
+    EXPECT_EQ(1, holder.getNumberOfRawData());
     EXPECT_EQ(1, deletions);
   }
   EXPECT_EQ(3, deletions);
 }
 
 // ---- Searches -------------------------------------------------------------------------------------
-
-// The job the search table asks: A station, B foresight (inactive), B sideshot (active), G GNSS,
-// G4 GNSS of kind 4, L level, B note, A level.
-std::unique_ptr<DexRawData> searchJob() {
-  return std::unique_ptr<DexRawData>(
-      listOf({named<DexTSRawStn>(L"A"), named<DexTSRawFS>(L"B", State::INACTIVE_STATE),
-              named<DexTSRawSS>(L"B", State::ACTIVE_STATE), position(L"G"), position(L"G4", 4),
-              new TestLevelRecord(L"L"), named<DexRawNote>(L"B"), new TestLevelRecord(L"A")}));
-}
-
-TEST(DexRawData, FindRawDataAnswersTheLastMatchAndFindFirstRawDataTheFirst) {
-  struct Case {
-    const wchar_t* name;
-    int type;
-    bool onlyActive;
-    bool lastOnly;
-    int expected;  // index in searchJob(), -1 for none
-    int first;     // the index findFirstRawData answers (it has no lastOnly)
-  };
-  const Case cases[] = {
-      {L"B", 0, true, false, 2, 2},     {L"B", 0, false, false, 2, 1},   {L"B", 4, false, false, 2, 1},
-      {L"B", 3, false, false, -1, -1},  {L"b", 0, false, false, -1, -1}, {L"A", 0, true, false, -1, -1},
-      {L"A", 0, false, false, 0, 0},    {L"G", 1, false, false, 3, 3},   {L"G", 2, false, false, -1, -1},
-      {L"G", 4, false, false, 3, 3},    {L"G4", 1, false, false, 4, 4},  {L"G4", 2, false, false, 4, 4},
-      {L"G4", 0, false, false, -1, -1}, {L"L", 2, false, false, 5, 5},   {L"L", 1, false, false, -1, -1},
-      {L"A", 4, false, false, 7, 0},    {L"A", 0, false, true, -1, 0},   {L"A", 2, false, true, 7, 7},
-      {L"B", 0, false, true, -1, 1},    {L"A", 9, false, false, -1, -1}};
-  const auto job = searchJob();
-  const auto at = [&job](const IDexRawDataInterface* found) {
-    return found != nullptr ? indexOf(*job, found) : -1;
-  };
-  for (const Case& c : cases) {
-    const auto kind = static_cast<Kind>(c.type);
-    EXPECT_EQ(c.expected, at(job->findRawData(kind, c.name, c.onlyActive, c.lastOnly)))
-        << c.type << " " << c.name << " " << c.onlyActive << c.lastOnly;
-    EXPECT_EQ(c.first, at(job->findFirstRawData(kind, c.name, c.onlyActive))) << c.type << " " << c.name;
-  }
-}
 
 // The searches of a walk over the list, to hold the indexed answers against.
 const IDexRawDataInterface* walkFor(const DexRawData& rawData, Kind type, const CVynStringT<wchar_t>& name,
@@ -145,15 +97,17 @@ IDexRawDataInterface* randomRecord(std::mt19937& random, const CVynStringT<wchar
   }
 }
 
+// The searches answer as a walk would, for every kind (and one the list does not know), names of
+// another case included, and the last-record-only search as the walk's last match when it ends the list.
 TEST(DexRawData, IndexedSearchesAnswerAsAWalkThroughAppendsInsertsRemovalsAndRenames) {
-  const CVynStringT<wchar_t> names[] = {L"P1", L"P2", L"P3", L"P4", L"STN", L""};
+  const CVynStringT<wchar_t> names[] = {L"P1", L"P2", L"P3", L"P4", L"STN", L"", L"p1"};
   std::mt19937 random(20240514);
   DexRawData rawData;
   for (int step = 0; step < 250; ++step) {
     const int count = rawData.getNumberOfRawData();
     const int operation = static_cast<int>(random() % 20);
     const int at = count > 0 ? static_cast<int>(random() % static_cast<unsigned>(count)) : 0;
-    const CVynStringT<wchar_t>& name = names[random() % std::size(names)];
+    const CVynStringT<wchar_t>& name = names[random() % (std::size(names) - 1)];
     if (operation < 11 || count == 0) {
       rawData.addRawData(randomRecord(random, name));
     } else if (operation < 15) {
@@ -167,11 +121,13 @@ TEST(DexRawData, IndexedSearchesAnswerAsAWalkThroughAppendsInsertsRemovalsAndRen
       rawData.reindexRawData();
     }
     for (const CVynStringT<wchar_t>& query : names) {
-      for (int type = 0; type <= 4; ++type) {
+      for (const int type : {0, 1, 2, 3, 4, 9}) {
         for (const bool onlyActive : {false, true}) {
           const auto kind = static_cast<Kind>(type);
-          ASSERT_EQ(walkFor(rawData, kind, query, onlyActive, true),
-                    rawData.findRawData(kind, query, onlyActive, false))
+          const IDexRawDataInterface* const last = walkFor(rawData, kind, query, onlyActive, true);
+          ASSERT_EQ(last, rawData.findRawData(kind, query, onlyActive, false)) << "step " << step;
+          const IDexRawDataInterface* const endsList = rawData.getRawDataAt(rawData.getNumberOfRawData() - 1);
+          ASSERT_EQ(last == endsList ? last : nullptr, rawData.findRawData(kind, query, onlyActive, true))
               << "step " << step;
           ASSERT_EQ(walkFor(rawData, kind, query, onlyActive, false),
                     rawData.findFirstRawData(kind, query, onlyActive))
