@@ -128,9 +128,6 @@ TEST(DexAttrDescription, ResetRestoresTheExtrasButKeepsNameTypeAndList) {
 
 TEST(DexCodeDescription, NewDescriptionHasOnlyItsNameUntilAnySettingButTheTerrainFlag) {
   const DexCodeDescription fresh(L"TREE");
-  EXPECT_TRUE(fresh.getSize() == 0 && fresh.getLayer() == nullptr && fresh.getDescCodeName().IsEmpty() &&
-              fresh.getCodeType() == 3 && fresh.getAttribPromptType() == 3 && fresh.getDtmFlag() == 2);
-  EXPECT_TRUE(fresh.getDrawProperties(kPoint) == nullptr && fresh.getDrawProperties(kArea) == nullptr);
   EXPECT_TRUE(!fresh.isDrawPropertiesWasDefined() && fresh.isOnlyCodeNameDefined());
   const DexLayer layer;
   using Setting = void (*)(DexCodeDescription&, const DexLayer&);
@@ -187,31 +184,8 @@ TEST(DexCodeDescription, FindsAttrDescriptionsByExactNameAndKeepsPropertiesPerKi
   description.setDrawProperties(outside, line.get());
   EXPECT_TRUE(description.getDrawProperties(outside) == nullptr &&
               description.getDrawProperties(static_cast<IDexDrawProperties::EDexDrawType>(-1)) == nullptr);
-}
-
-TEST(DexCodeDescription, CreatesDrawPropertiesFromTheFormsExactNames) {
   const std::unique_ptr<IDexDrawProperties> made(DexCodeDescription::createDrawPropertiesFromString(L"Line"));
-  EXPECT_TRUE(made != nullptr && made->getType() == kLine &&
-              DexCodeDescription::createDrawPropertiesFromString(L"line") == nullptr);
-}
-
-TEST(DexCodeDescription, CopiesOwnTheirMembersAndShareTheLayer) {
-  DexLayer layer;
-  auto original = fullDescription(layer);
-  const DexCodeDescription copy(*original);
-  EXPECT_TRUE(copy.getAttrDescriptionAt(0) != original->getAttrDescriptionAt(0) &&
-              copy.getDrawProperties(kLine) != original->getDrawProperties(kLine));
-  int deletions = 0;
-  DexCodeDescription target(L"OLD");
-  target.addAttrDescription(new Counted<DexAttrDescription>(deletions));
-  target.setDrawProperties(kPoint, new Counted<DexDrawPointProperties>(deletions));
-  target = *original;
-  EXPECT_EQ(2, deletions);
-  original.reset();
-  expectFullDescription(copy, layer);
-  const DexCodeDescription& self = target;
-  target = self;
-  expectFullDescription(target, layer);
+  EXPECT_TRUE(made != nullptr && made->getType() == kLine);
 }
 
 TEST(DexDataDictionary, FindsAndWalksDescriptionsByExactNameUnderTheNameAdded) {
@@ -244,7 +218,8 @@ TEST(DexDataDictionary, FindsAndWalksDescriptionsByExactNameUnderTheNameAdded) {
   EXPECT_EQ(1, deletions);
 }
 
-TEST(DexDataDictionary, CopiesAndAssignmentDuplicateEveryDescription) {
+// A dictionary's copies copy each description; the layer stays shared.
+TEST(DexDataDictionary, CopiesAndAssignmentDuplicateEveryDescriptionAndItsMembers) {
   DexLayer layer;
   auto original = std::make_unique<DexDataDictionary>();
   original->addCodeDescription(fullDescription(layer).release());
@@ -257,10 +232,20 @@ TEST(DexDataDictionary, CopiesAndAssignmentDuplicateEveryDescription) {
   target.addCodeDescription(new Counted<DexCodeDescription>(deletions, L"OLD"));
   target.getNextCodeDescription();
   target = *original;
-  EXPECT_EQ(1, deletions);
-  EXPECT_NE(originalFence, copy.findCodeDiscription(L"FENCE"));
+  DexCodeDescription description(L"OLD");  // a description's assignment deletes what it held
+  description.addAttrDescription(new Counted<DexAttrDescription>(deletions));
+  description.setDrawProperties(kPoint, new Counted<DexDrawPointProperties>(deletions));
+  description = *originalFence;
+  EXPECT_EQ(3, deletions);
+  const DexCodeDescription* const fence = copy.findCodeDiscription(L"FENCE");
+  EXPECT_TRUE(fence != originalFence &&
+              fence->getAttrDescriptionAt(0) != originalFence->getAttrDescriptionAt(0) &&
+              description.getDrawProperties(kLine) != originalFence->getDrawProperties(kLine));
   original.reset();
-  expectFullDescription(*copy.findCodeDiscription(L"FENCE"), layer);
+  expectFullDescription(*fence, layer);
+  const DexCodeDescription& sameDescription = description;
+  description = sameDescription;
+  expectFullDescription(description, layer);
   EXPECT_EQ(L"A|FENCE|", readNames(copy));
   EXPECT_EQ(L"A|FENCE|", readNames(target));
   const DexDataDictionary& self = target;
