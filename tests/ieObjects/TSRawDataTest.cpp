@@ -76,19 +76,18 @@ TEST(IDexTSRawDataInterface, InfoRecordsAreAbsentUntilSetAndThenCopiedOut) {
   DexSessionPattern session;
   EXPECT_FALSE(record.getWeatherInfo(weather) || record.getSurveyorInfo(surveyor) ||
                record.getSessionPattern(session));
-  weather.values = {20.5, 1013.0, 60.0};
+  weather.values[1] = 1013.0;
   surveyor.trailingTexts[1] = L"Ann";
   session.numbers[3] = 7;
   record.setWeatherInfo(weather);
   record.setSurveyorInfo(surveyor);
   record.setSessionPattern(session);
-  DexWeatherInfo weatherOut;
-  DexSurveyorInfo surveyorOut;
-  DexSessionPattern sessionOut;
-  ASSERT_TRUE(record.getWeatherInfo(weatherOut) && record.getSurveyorInfo(surveyorOut) &&
-              record.getSessionPattern(sessionOut));
-  EXPECT_TRUE(weatherOut.values[1] == 1013.0 && surveyorOut.trailingTexts[1] == L"Ann" &&
-              sessionOut.numbers[3] == 7);
+  weather = {};
+  surveyor = {};
+  session = {};
+  ASSERT_TRUE(record.getWeatherInfo(weather) && record.getSurveyorInfo(surveyor) &&
+              record.getSessionPattern(session));
+  EXPECT_TRUE(weather.values[1] == 1013.0 && surveyor.trailingTexts[1] == L"Ann" && session.numbers[3] == 7);
 }
 
 // ---- Clones ---------------------------------------------------------------------------------------
