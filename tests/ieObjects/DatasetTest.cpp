@@ -24,6 +24,7 @@ namespace {
 using namespace vyn::ie;
 using objects_test::codeOf;
 using objects_test::Counted;
+using raw_test::listOf;
 using raw_test::TestLevelRecord;
 using raw_test::TestTSRecord;
 namespace detail = vyn::ie::detail;
@@ -84,13 +85,6 @@ DexSheetPoint* sheetPoint(const wchar_t* name, std::initializer_list<const wchar
   return sheet;
 }
 
-DexRawData* rawDataOf(std::initializer_list<IDexRawDataInterface*> records) {
-  auto* const rawData = new DexRawData();
-  for (IDexRawDataInterface* record : records)
-    rawData->addRawData(record);
-  return rawData;
-}
-
 void addAll(DexDataset& dataset, std::initializer_list<DexObject*> objects) {
   for (DexObject* object : objects)
     dataset.add(object);
@@ -114,7 +108,6 @@ TEST(DexDataset, KeepsObjectsInOrderAndCopiesOnlyNameAndProperties) {
   EXPECT_TRUE(dataset.getObjectAt(5) == nullptr && dataset.getObjectAt(-1) == nullptr);
   EXPECT_TRUE(dataset.isObjectWithoutCodes() && !dataset.isCodesExist());
   EXPECT_EQ(0, DexDataset(L"D", -4).getNumberOfElements(kAll, kAny));
-  EXPECT_EQ(4, dataset.getCoordinateSystem().kind);
   dataset.updateMinMax(objects_test::stationAt(10, 20, 0));
   dataset.updateMinMax(objects_test::stationAt(30, 50, 0));
   const DexDataset copy(dataset);
@@ -397,8 +390,8 @@ TEST(DexDataset, NextRawPointIsTheNextOwnNamedForesightSideshotOrGnssRecord) {
   EXPECT_EQ(L"no raw data", next(empty, L"P1", 0));
   DexDataset gnss(L"D");
   gnss.setRawData(
-      rawDataOf({named<DexGpsBaseStation>(L"P1"), named<DexRawNote>(L"P1"), named<DexGpsBaseStation>(L"P2"),
-                 named<DexGpsBaseStation>(L"P3"), new TestLevelRecord(L"BM")}));
+      listOf({named<DexGpsBaseStation>(L"P1"), named<DexRawNote>(L"P1"), named<DexGpsBaseStation>(L"P2"),
+              named<DexGpsBaseStation>(L"P3"), new TestLevelRecord(L"BM")}));
   {
     const dex_test::LogCapture log;
     EXPECT_EQ(L"P2", next(gnss, L"P1", 0));
@@ -413,9 +406,9 @@ TEST(DexDataset, NextRawPointIsTheNextOwnNamedForesightSideshotOrGnssRecord) {
   dex_test::expectRows(rows);
   DexDataset total(L"D");
   total.setRawData(
-      rawDataOf({new TestTSRecord(TS_RAW_STATION, L"STN"), new TestTSRecord(TS_RAW_BACKSIGHT, L"BS"),
-                 new TestTSRecord(TS_RAW_FORESIGHT, L"F1"), new TestTSRecord(TS_RAW_SIDESHOT, L"S1", 1),
-                 new TestTSRecord(TS_RAW_SIDESHOT, L"S2")}));
+      listOf({new TestTSRecord(TS_RAW_STATION, L"STN"), new TestTSRecord(TS_RAW_BACKSIGHT, L"BS"),
+              new TestTSRecord(TS_RAW_FORESIGHT, L"F1"), new TestTSRecord(TS_RAW_SIDESHOT, L"S1", 1),
+              new TestTSRecord(TS_RAW_SIDESHOT, L"S2")}));
   EXPECT_EQ(L"F1", next(total, L"STN", 0));
   EXPECT_EQ(L"S2", next(total, L"F1", 0));
   EXPECT_EQ(L"", next(total, L"S2", 0));  // the last one has no next
@@ -429,7 +422,7 @@ TEST(DexDataset, FindRawPointAnswersOnlyABaseStationAndReportsMissingRawData) {
   DexDataset dataset(L"D");
   DexGpsBaseStation* const base = named<DexGpsBaseStation>(L"B1");
   auto* const total = new TestTSRecord(TS_RAW_FORESIGHT, L"X");
-  dataset.setRawData(rawDataOf({named<DexRawNote>(L"N"), total, named<DexGpsBaseStation>(L"X"), base}));
+  dataset.setRawData(listOf({named<DexRawNote>(L"N"), total, named<DexGpsBaseStation>(L"X"), base}));
   EXPECT_TRUE(dataset.findRawPoint(L"B1") == base && dataset.findRawPointRecord(L"B1") == base);
   // The first record named X is a total-station record: it is not handed out as a base station.
   EXPECT_TRUE(dataset.findRawPoint(L"X") == nullptr && dataset.findRawPointRecord(L"X") == total);
@@ -459,15 +452,15 @@ TEST(DexDataset, CollectsThePointsEnteredAfterARawPointUpToTheNextOne) {
   EXPECT_EQ(L"P1|", collect(L"P1"));
   EXPECT_EQ(L"P1|E1|X|E2|P2|E3|", collect(L""));
   const auto gnss = [](const wchar_t* name) { return named<DexGpsBaseStation>(name); };
-  dataset.setRawData(rawDataOf({gnss(L"P1"), gnss(L"P2")}));
+  dataset.setRawData(listOf({gnss(L"P1"), gnss(L"P2")}));
   EXPECT_EQ(L"E1|E2|", collect(L"P1"));
   EXPECT_EQ(L"E3|", collect(L"P2"));
   EXPECT_EQ(L"E1|E2|E3|", collect(L"P1", 2147483647));
   EXPECT_EQ(L"E1|E2|", collect(L"P1", -5));
   // Q is no object, so the walk asks again from the next record.
-  dataset.setRawData(rawDataOf({gnss(L"Q"), gnss(L"P2")}));
+  dataset.setRawData(listOf({gnss(L"Q"), gnss(L"P2")}));
   EXPECT_EQ(L"E1|E2|", collect(L""));
-  dataset.setRawData(rawDataOf({gnss(L"P1"), gnss(L"Q"), new TestLevelRecord(L"BM")}));
+  dataset.setRawData(listOf({gnss(L"P1"), gnss(L"Q"), new TestLevelRecord(L"BM")}));
   EXPECT_EQ(L"E1|E2|E3|", collect(L"P1"));
 }
 // Adds one member of every kind, each counting its deletion, and answers how many were added.

@@ -19,13 +19,6 @@ using namespace raw_test;
 using Kind = IDexRawDataInterface::ERawDataType;
 using State = IDexStateInterface::ECurrentState;
 
-DexRawData* listOf(std::initializer_list<IDexRawDataInterface*> records) {
-  auto* const rawData = new DexRawData();
-  for (IDexRawDataInterface* const record : records)
-    rawData->addRawData(record);
-  return rawData;
-}
-
 // ---- The list -------------------------------------------------------------------------------------
 
 TEST(DexRawData, DeclinesNullAndHeldRecordsAnswersNullOutsideTheListAndOwnsWhatItHolds) {

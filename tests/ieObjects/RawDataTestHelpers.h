@@ -46,6 +46,14 @@ class TestLevelRecord : public vyn::ie::DexDLRawDataSight {
   explicit TestLevelRecord(const wchar_t* name) { setName(name); }
 };
 
+// A new list of records, in order; the caller owns it.
+inline vyn::ie::DexRawData* listOf(std::initializer_list<vyn::ie::IDexRawDataInterface*> records) {
+  auto* const rawData = new vyn::ie::DexRawData();
+  for (vyn::ie::IDexRawDataInterface* const record : records)
+    rawData->addRawData(record);
+  return rawData;
+}
+
 // A GNSS position named name of raw kind kind.
 inline vyn::ie::DexGpsPosition* position(const wchar_t* name, int kind = 1) {
   auto* const record = named<vyn::ie::DexGpsPosition>(name);
