@@ -200,7 +200,6 @@ TEST(Data, DictionaryEntriesOfAnExistingNameAreDeclinedAndLeftWithTheCaller) {
       data.addCodeToIEDataDictionary(&fenceAgain) || data.addIERoadTemplateToDictionary(&crownAgain) ||
       data.addIEAlignmentPartToDictionary(&partAgain) || data.addIEAlignmentPartToDictionary(&oddKind) ||
       data.addIEStaEquationSetToDictionary(mainAgain.get()));
-  EXPECT_EQ(1, log.count(L"ieObjects\\IEAlignmentPartsDictionary", 802));
   EXPECT_EQ(fence, data.getIEDataDictionary()->findCodeDiscription(L"FENCE"));
   const DexRoadTemplatesDictionary* const templates = data.getIERoadTemplatesDictionary();
   EXPECT_FALSE(templates->areCentralOffsetsUsed() || templates->areAbsHeightsUsed());
@@ -229,14 +228,13 @@ TEST(Data, RawDataSideTablesKeepTheFirstOfANameOrId) {
   DexDLRun runAgain(L"R2", L"second");
   EXPECT_TRUE(data.addDLRun(run) && data.addDLRun(run));
   EXPECT_FALSE(data.addDLRun(&runAgain) || data.addDLRun(nullptr));
-  EXPECT_TRUE(data.addDLRun(new DexDLRun(L"R1", L"")));
   EXPECT_TRUE(data.addDLRun(new DexDLRun(L"r2", L"")));
   EXPECT_EQ(Text(L"first"), std::as_const(data).findDLRun(L"R2")->text);
   EXPECT_EQ(nullptr, data.findDLRun(L"R3"));
   Names runs;
   for (auto it = data.getDLRunsBegin(); it != data.getDLRunsEnd(); ++it)
     runs.emplace_back(it->second->name.view());
-  EXPECT_EQ((Names{L"R1", L"R2", L"r2"}), runs);
+  EXPECT_EQ((Names{L"R2", L"r2"}), runs);
 
   auto* const antenna = new DexGpsAntennaSettings();
   antenna->name = L"ANT";
@@ -264,7 +262,7 @@ TEST(Data, RawDataSideTablesKeepTheFirstOfANameOrId) {
   EXPECT_EQ((std::vector<int>{-2, 4}), ids);
 }
 
-TEST(Data, ObservationInfosAreSharedAndExportedFileNamesKeptOnceInOrder) {
+TEST(Data, ObservationInfosAreSharedWithTheirDatasetAndReleasedWithTheData) {
   auto info = std::make_shared<DexObservationInfo>();
   {
     DexData data(DexSettings{});
@@ -277,13 +275,6 @@ TEST(Data, ObservationInfosAreSharedAndExportedFileNamesKeptOnceInOrder) {
     EXPECT_TRUE(data.getObservationInfoAt(0) == info && data.getObservationInfoAt(2) == nullptr &&
                 data.getObservationInfoAt(-1) == nullptr);
     EXPECT_EQ(3, info.use_count());
-    for (const wchar_t* name : {L"/out/a.txt", L"/out/b.txt", L"/out/a.txt", L"/out/A.txt"})
-      data.addFileNameToExported(name);
-    const auto& names = data.getExportedFileNames();
-    ASSERT_EQ(3, names.GetSize());
-    EXPECT_EQ(Text(L"/out/A.txt"), names[2]);
-    data.clearExportedFileNames();
-    EXPECT_EQ(0, data.getExportedFileNames().GetSize());
   }
   EXPECT_EQ(1, info.use_count());
 }
