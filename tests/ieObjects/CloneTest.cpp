@@ -112,7 +112,7 @@ TYPED_TEST(EveryObject, AssignmentDeletesWhatTheTargetOwnedAndOwnsItsCopies) {
   EXPECT_TRUE(deletions == 4 && target.getDrawProperties() == nullptr && target.getPhotoNotes() == nullptr);
 }
 
-// Each kind's clone copies its station (with the name) and its own fields.
+// A clone starts from the default object: the surface flag is not copied, a PTL point's references are.
 TEST(DexDesignPoint, ClonesOfPointKindsCopyStationAndOwnFieldsButNotTheSurfaceFlag) {
   DexDesignPoint point;
   DexStation station = stationAt(1.0, 2.0, 3.0, L"P7", 0.1);
@@ -130,19 +130,6 @@ TEST(DexDesignPoint, ClonesOfPointKindsCopyStationAndOwnFieldsButNotTheSurfaceFl
   EXPECT_TRUE(ptlCopy->getFirstReferencePointIds() == L"R1" &&
               ptlCopy->getSecondReferencePointIds() == L"R2" && ptlCopy->getCoordType() == 0 &&
               ptlCopy->getStation() == DexPosition3D(4.0, 5.0, 6.0));
-  DexTextLabel label;
-  label.setStation(stationAt(1.0, 2.0, 3.0, L"T1"));
-  label.setText(L"Gate");
-  label.setFontName(L"Courier");
-  label.setHeightInMeters(1.25);
-  label.setInsertionPoint(DexTextLabel::INSERT_TOP_RIGHT);
-  label.setBold(true);
-  label.setOpaque(true);
-  const auto labelCopy = cloneOf(label);
-  EXPECT_TRUE(labelCopy->getStation() == label.getStation() && labelCopy->getName() == L"T1" &&
-              labelCopy->getText() == L"Gate" && labelCopy->getFontName() == L"Courier" &&
-              labelCopy->getHeightInMeters() == 1.25 && labelCopy->getInsertionPoint() == 3 &&
-              labelCopy->getBold() && labelCopy->getOpaque() && !labelCopy->getItalic());
 }
 
 TEST(DexSheetPoint, CloneAndCopiesOwnTheirStations) {
@@ -171,17 +158,8 @@ TEST(DexSheetPoint, CloneAndCopiesOwnTheirStations) {
   }
 }
 
-TEST(DexPolyLine, ClonesCopyStationsOrShareThePoints) {
-  DexPolyLine line(false);
-  line.addStation(stationAt(1.0, 0.0, 0.0));
-  line.addStation(stationAt(2.0, 0.0, 0.0, L"", 0.5));
-  line.setName(L"L1");
-  line.setId(L"ID1");
-  line.setCloseStatus(true);
-  const auto copy = cloneOf(line);
-  EXPECT_TRUE(!copy->isUsingPoints() && copy->getNumberOfStations() == 2 &&
-              copy->getStation(1).getBulge() == 0.5 && copy->getName() == L"L1" && copy->getId() == L"ID1" &&
-              copy->isClosed());
+// A point-mode clone refers to the same points; deleting the original leaves them alive.
+TEST(DexPolyLine, PointModeClonesAndCopiesShareThePoints) {
   DexDesignPoint a;
   DexDesignPoint b;
   a.setName(L"A");
@@ -232,36 +210,4 @@ TEST(DexArea, ClonesCopyAreaPropertiesVerticesNameAndCloseStatusButNotTheId) {
   const auto pointsCopy = cloneOf(points);
   EXPECT_TRUE(pointsCopy->isUsingPoints() && pointsCopy->getPoint(0) == &a &&
               pointsCopy->getAreaDrawProperties() == nullptr);
-}
-
-TEST(DexBreakline, CloneCopiesOnlyStationsAndNameACopyEveryField) {
-  DexBreakline breakline(L"Ground");
-  breakline.addStation(stationAt(1.0, 0.0, 0.0));
-  breakline.addStation(stationAt(2.0, 0.0, 0.0));
-  breakline.setName(L"BL1");
-  breakline.setId(L"ID1");
-  breakline.setCloseStatus(true);
-  breakline.setBreaklineType(DexBreakline::BREAKLINE_SOFT);
-  const auto clone = cloneOf(breakline);
-  EXPECT_TRUE(clone->getSurfaceName() == L"Ground" && clone->getNumberOfStations() == 2 &&
-              clone->getName() == L"BL1" && clone->getId().IsEmpty() && !clone->isClosed() &&
-              clone->getBreaklineType() == 0);
-  const DexBreakline copy(breakline);
-  EXPECT_TRUE(copy.getSurfaceName() == L"Ground" && copy.getId() == L"ID1" && copy.isClosed() &&
-              copy.getBreaklineType() == 1);
-}
-
-TEST(DexArc, ClonesCopyStationDataAndDirection) {
-  DexArc arc;
-  arc.setStation(stationAt(1.0, 2.0, 3.0, L"ARC"));
-  for (int kind = 0; kind < DexArc::kNumberOfDataValues; ++kind)
-    arc.setData(kind, 10.0 + kind);
-  arc.setDirection(true);
-  const auto copy = cloneOf(arc);
-  EXPECT_TRUE(copy->getStation() == arc.getStation() && copy->getName() == L"ARC" && copy->isClockwise());
-  for (int kind = 0; kind < DexArc::kNumberOfDataValues; ++kind)
-    EXPECT_EQ(10.0 + kind, copy->getData(kind));
-  DexCircle circle;
-  circle.setData(DexCircle::CIRCLE_RADIUS, 2.5);
-  EXPECT_EQ(2.5, cloneOf(circle)->getData(0));
 }

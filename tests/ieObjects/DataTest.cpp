@@ -262,7 +262,7 @@ TEST(Data, RawDataSideTablesKeepTheFirstOfANameOrId) {
   EXPECT_EQ((std::vector<int>{-2, 4}), ids);
 }
 
-TEST(Data, ObservationInfosAreSharedWithTheirDatasetAndReleasedWithTheData) {
+TEST(Data, ObservationInfosAreSharedAndAFileExportedTwiceIsListedOnce) {
   auto info = std::make_shared<DexObservationInfo>();
   {
     DexData data(DexSettings{});
@@ -275,6 +275,9 @@ TEST(Data, ObservationInfosAreSharedWithTheirDatasetAndReleasedWithTheData) {
     EXPECT_TRUE(data.getObservationInfoAt(0) == info && data.getObservationInfoAt(2) == nullptr &&
                 data.getObservationInfoAt(-1) == nullptr);
     EXPECT_EQ(3, info.use_count());
+    data.addFileNameToExported(L"/out/a.txt");  // the export lists a file written twice once
+    data.addFileNameToExported(L"/out/a.txt");
+    EXPECT_EQ(1, data.getExportedFileNames().GetSize());
   }
   EXPECT_EQ(1, info.use_count());
 }

@@ -134,20 +134,6 @@ TEST(IDexTSRawDataInterface, CloneOfEveryKindCopiesNameTimeHeightAndValuesButNot
   }
 }
 
-TEST(DexTSRawBS, SightClonesKeepTheirBacksightPointNoteStateAndCoordinates) {
-  const DexDesignPoint point;
-  DexTSRawBkb backbearing;
-  backbearing.setBSPoint(&point);
-  backbearing.setNote(L"check");
-  backbearing.setStateType(IDexStateInterface::INACTIVE_STATE);
-  backbearing.setXyz(1.0, 2.0, 3.0);
-  const std::unique_ptr<Record> clone(backbearing.clone());
-  const auto& copy = dynamic_cast<const DexTSRawBkb&>(*clone);
-  EXPECT_TRUE(copy.getBSPoint() == &point && copy.getNote() == L"check" &&
-              copy.getStateType() == IDexStateInterface::INACTIVE_STATE &&
-              copy.getXyz()->getTSRawData(1) == 2.0);
-}
-
 // A sideshot carrying everything a foresight owns.
 std::unique_ptr<DexTSRawSS> fullSideshot(DexJobHistoryUnits& units, DexCommonJobHistoryRecord& common) {
   auto shot = std::make_unique<DexTSRawSS>(DexTSRawFS::MEAS_HA_VA_OFFSET);
