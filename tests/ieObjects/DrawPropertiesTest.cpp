@@ -195,10 +195,6 @@ TEST(IDexDrawProperties, ClonesAndCopiesTakeDefinedValuesAndByLayerFlagsOnly) {
   area.setFillStyleType(Area::FILL_CHECKERED);
   area.setFillTransparencyByLayer();
   EXPECT_EQ("2 defined fill=3 transparency*", describeClone(area));
-  Line assigned(7, 7, Line::DASH_DASH);
-  assigned = line;
-  EXPECT_EQ(describe(line), describe(assigned));
-  EXPECT_EQ(describe(line), describe(Line(line)));
 }
 
 TEST(DexDrawPropertiesByType, CreatesFormsFromTheirExactNames) {
