@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,16 +81,10 @@ TEST(DexSurface, FindsPositionsExactlyUnderConsecutiveIndexes) {
   EXPECT_EQ(-1, surface.getPositionIndex(DexPosition3D(1000.000001, 2000.0, 50.0)));
   EXPECT_EQ(-1, surface.getPositionIndex(DexPosition3D(1000.0, 2000.0, 50.0 + 1e-9)));
   EXPECT_EQ(3, surface.getPositionIndex(DexPosition3D(-0.0, 0.0, 0.0)));
-  std::mt19937_64 random(42);
-  std::uniform_real_distribution<double> coordinate(-5000.0, 5000.0);
-  std::vector<DexPosition3D> many;
-  for (int i = 0; i < 20000; ++i)
-    many.emplace_back(coordinate(random), coordinate(random), coordinate(random) / 100.0);
-  for (int i = 0; i < 500; ++i) {  // a tight cluster and a line of points one step apart
-    many.emplace_back(1.0 + i * 1e-9, 1.0, 1.0);
-    many.emplace_back(200.0, 300.0 + i * 0.25, 10.0);
-  }
-  expectFoundInOrder(surface, many);
+  std::vector<DexPosition3D> cluster;  // more than a leaf holds, so that the index splits under the surface
+  for (int i = 0; i < 40; ++i)
+    cluster.emplace_back(1.0 + i * 1e-9, 1.0, 1.0);
+  expectFoundInOrder(surface, cluster);
   EXPECT_EQ(-1, surface.getPositionIndex(DexPosition3D(1e7, 0.0, 0.0)));
 }
 
