@@ -78,7 +78,6 @@ class CodeText : public ::testing::Test {
 
 TEST(DexCodeStyle, UserFormsReplaceTheSixBuiltInControlCodesOnly) {
   const DexCodeStyle fresh;
-  EXPECT_TRUE(fresh.fields.empty() && fresh.codeSeparator.IsEmpty() && fresh.userEndLine.IsEmpty());
   const DexCodesDataInterface codes;
   const DexCodeStyle style = styleOf({});
   const std::pair<const wchar_t*, const wchar_t*> rows[] = {

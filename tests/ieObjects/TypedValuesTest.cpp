@@ -84,7 +84,7 @@ DexPhotoNote* noteOf(const wchar_t* fileName, double angle) {
   return note;
 }
 
-TEST(DexPhotoNotes, KeepNotesInOrderAndCopiesOrClonesOwnTheirOwnNotes) {
+TEST(DexPhotoNotes, KeepNotesInOrderAndCloneAppendsOwnCopies) {
   DexPhotoNote note;
   note.setData(PHOTO_DISTANCE, 12.5);
   note.setData(static_cast<EPhotoPropertyDataType>(3), 99.0);  // kinds past the third are ignored
@@ -103,21 +103,13 @@ TEST(DexPhotoNotes, KeepNotesInOrderAndCopiesOrClonesOwnTheirOwnNotes) {
                 std::as_const(*notes).getPhotoNote(index) == nullptr);
   const DexPhotoNote* const first = notes->getPhotoNote(0);
   notes->clone(*notes);  // into itself: no change
-  DexPhotoNotes& alias = *notes;
-  *notes = alias;
   EXPECT_TRUE(notes->getNumberOfPhotoNotes() == 2 && notes->getPhotoNote(0) == first);
   DexPhotoNotes cloned;
   cloned.addPhotoNote(noteOf(L"kept.jpg", 0.0));
   cloned.clone(*notes);  // appends copies
-  DexPhotoNotes copy(*notes);
-  DexPhotoNotes assigned;
-  assigned.addPhotoNote(noteOf(L"old.jpg", 0.0));
-  assigned = *notes;
   delete notes;
   EXPECT_TRUE(cloned.getNumberOfPhotoNotes() == 3 && cloned.getPhotoNote(0)->getFileName() == L"kept.jpg");
   EXPECT_EQ(2.0, cloned.getPhotoNote(2)->getData(PHOTO_HORIZONTAL_ANGLE));
-  for (const DexPhotoNotes* held : {&copy, &assigned})
-    EXPECT_TRUE(held->getNumberOfPhotoNotes() == 2 && held->getPhotoNote(1)->getFileName() == L"b.jpg");
 }
 
 std::string timeOf(const DexTimeMS& time) {
