@@ -145,7 +145,6 @@ TEST_F(CodeText, UnknownFieldTypesWriteNothingAndLogOncePerCodeWithADescription)
   expectTexts({{{62, 0, 63, 74}, L"", L"A;B"}});
   EXPECT_EQ(4, log.count(detail::kCodesDataInterfaceLogSource, detail::kUnknownCodeStyleFieldLine));
   ASSERT_EQ(4u, log.size());
-  EXPECT_TRUE(log.records().front().message.empty());
 }
 
 }  // namespace

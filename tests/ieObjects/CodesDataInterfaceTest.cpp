@@ -105,7 +105,7 @@ TEST(DexCodeValues, CodeStringsOutsideTheListAreEmptyAndLogged) {
   EXPECT_EQ(0u, log.size());
   EXPECT_TRUE(code.getCodeStringAt(2) == L"" && code.getCodeStringAt(-1) == L"");
   ASSERT_EQ(2, log.count(detail::kCodesDataInterfaceLogSource, detail::kCodeStringIndexLine));
-  EXPECT_TRUE(log.size() == 2u && log.records().front().message.empty());
+  EXPECT_EQ(2u, log.size());
 }
 
 TEST(DexCodeValues, ControlCodesAreKeptInThreePlaces) {

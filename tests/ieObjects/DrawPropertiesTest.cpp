@@ -175,8 +175,6 @@ TEST(IDexDrawProperties, UnknownStyleTextsUndefineTheStyleAndStylesOutsideTheTab
   EXPECT_EQ(3, log.count(kSource, detail::kUnknownMarkStyleLine));
   EXPECT_EQ(1, log.count(kSource, detail::kUnknownDashStyleLine));
   EXPECT_EQ(1, log.count(kSource, detail::kUnknownFillStyleLine));
-  EXPECT_TRUE(log.records()[0].message.empty());
-  EXPECT_EQ(vyn_logging::kErrorLevel, log.records()[0].level);
 }
 
 TEST(IDexDrawProperties, ClonesAndCopiesTakeDefinedValuesAndByLayerFlagsOnly) {

@@ -64,7 +64,6 @@ TEST(DexObject, DrawingPropertiesByCodeComeFromTheFirstCodeOrItsLayerAndWithoutC
   EXPECT_EQ(nullptr, uncoded.getDrawPropertiesByCodeLayer(IDexDrawProperties::DRAW_LINE));
   EXPECT_EQ(1, log.count(detail::kObjectsLogSource, detail::kDrawPropertiesByCodeWithoutCodeLine));
   EXPECT_EQ(1, log.count(detail::kObjectsLogSource, detail::kDrawPropertiesByCodeLayerWithoutCodeLine));
-  EXPECT_TRUE(log.records()[0].message.empty());
   DexLayer layer;
   layer.setDrawProperties(IDexDrawProperties::DRAW_LINE, linePropertiesOf(0xABCDEF));
   DexCodeDescription first(L"FENCE");

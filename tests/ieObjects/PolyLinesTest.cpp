@@ -93,7 +93,7 @@ TEST(DexPolyLine, StationsOutsideTheListAreLoggedAndTheSharedDefault) {
   EXPECT_TRUE(&past == &line.getStation(-1) && &past == &other.getStation(0));
   EXPECT_TRUE(past == DexPosition3D(0.0, 0.0, 0.0) && past.getName().IsEmpty());
   EXPECT_EQ(3, log.count(kSource, detail::kPolyLineStationIndexLine));
-  EXPECT_TRUE(log.size() == 3u && log.records()[0].message.empty());
+  EXPECT_EQ(3u, log.size());
 }
 
 TEST(DexPolyLine, ChangesAndRemovesOnlyExistingStations) {

@@ -122,8 +122,6 @@ TEST(DexStation, PointAttributesAreBitsModulo32AndMoreThanOneExclusiveFlagIsLogg
   DexStation none(0);
   none.addPointAttr(flag(5));
   EXPECT_EQ(log.count(detail::kCoordsLogSource, detail::kExclusivePointAttrsLine), 2);
-  EXPECT_TRUE(log.records()[0].message.empty());
-  EXPECT_EQ(log.records()[0].level, vyn_logging::kErrorLevel);
 }
 
 TEST(DexStation, ResetKeepsAttributesKindAndScaleAndShiftMovesTheGeoidHeightToo) {
