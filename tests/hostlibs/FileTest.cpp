@@ -54,6 +54,8 @@ TEST(CFile, RefusesPathsItCannotOpenAndUsesTheWrongWay) {
   ASSERT_TRUE(file.OpenForWriting(L"/dev/full"));
   EXPECT_TRUE(writeText(file, "collected"));
   EXPECT_FALSE(file.Close());
+  ASSERT_TRUE(file.OpenForWriting(L"/dev/full"));
+  EXPECT_FALSE(writeText(file, std::string(1 << 20, 'z')));  // too large to collect: written at once
 }
 
 TEST(CFile, HandsItsFileOverWhenMovedAndClosesItOnEveryPath) {

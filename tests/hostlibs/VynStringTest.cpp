@@ -166,6 +166,7 @@ TEST(CVynString, BuffersClampTheirLengthAndMovedOrSharedTextsStayValid) {
   String shared(L"A");
   shared.SetAt(0, L'B');
   EXPECT_EQ(1, shared.Replace(L'B', L'B'));
+  EXPECT_EQ(0, shared.Replace(L'q', L'r'));
   EXPECT_TRUE(shared == L"B" && String(L"A") == L"A");
   wcscpy(shared.GetBuffer(4), L"xyz");
   shared.ReleaseBuffer(-1);  // the length found at the terminator

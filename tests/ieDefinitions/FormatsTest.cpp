@@ -159,6 +159,7 @@ TEST(DexFormat, WritesItsGuidUpperCaseDotsItsExtensionAndComparesIdsByGuid) {
        {L"E1EE3440", L"E1EE3440-4E57-491C-B580-2CC94DFDCD82", L"{E1EE3440-4E57-491C-B580-2CC94DFDCD83}", L""})
     EXPECT_FALSE(format->isIdEqual(other)) << other;
   EXPECT_FALSE(format->isIdEqual(nullptr));
+  EXPECT_FALSE(format_id::isFormatIdEqual(kDwgGuid, L"{79241EB7-2DDB-4fbf-A677-8E0DB4DF8204}"));
 }
 
 TEST(DexFormat, NeedsAUnitChoiceForAnyUnitOrMoreThanOne) {
