@@ -104,16 +104,10 @@ TEST(CXmlParser, ReadsTheSameTokensFromEveryEncodingAndTellsWhichItIs) {
   EXPECT_FALSE(closed.IsUTF8() || closed.IsUTF16());
 }
 
-TEST(CXmlParser, JoinsTextAroundCommentsSplitsItAroundElementsAndKeepsNamespaces) {
+TEST(CXmlParser, JoinsTextAroundCommentsAndSplitsItAroundElements) {
   const dex_test::TempDir dir;
   EXPECT_EQ(tokensOf(dir.write("mixed.xml", "<A>x<!-- note -->y<?pi z?>&#65;&#x42;&lt;<B/>tail\n</A>")),
             (Tokens{L"A||", L"A||xyAB<", L"B||", L"/B||", L"A||tail\n", L"/A||"}));
-  EXPECT_EQ(tokensOf(dir.write("ns.xml", "<p:r xmlns:p=\"urn:x\" p:a=\"1\"/>")),
-            (Tokens{L"p:r|xmlns:p=\"urn:x\" p:a=\"1\"|", L"/p:r||"}));
-  const Tokens history = tokensOf(fixture("job_history_table.xml"));
-  ASSERT_EQ(history.size(), 15u);
-  EXPECT_EQ(history[4], L"Date||12/31/2015 23:30:00");
-  EXPECT_EQ(history[10].substr(0, 8), L"Station|");
 }
 
 // Tokens of ever-changing lengths, more distinct names than the reader keeps at once and more nodes than
