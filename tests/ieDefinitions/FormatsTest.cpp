@@ -28,9 +28,8 @@ GUID guidOf(const wchar_t* text) {
   return guid;
 }
 
-DexDataType kind(DexCommonType::EDataDirections direction, Configurations configurations = kAll,
-                 Modes modes = {}) {
-  return DexDataType(POINTS, L"Points", direction, configurations, modes);
+DexDataType kind(DexCommonType::EDataDirections direction, Configurations configurations = kAll) {
+  return DexDataType(POINTS, L"Points", direction, configurations, {});
 }
 
 DexFormat formatWithUnits(DexFlags<EDistUnits> distance, DexFlags<EAngleUnits> angle) {
@@ -61,7 +60,7 @@ TEST(DexFlags, ValueVIsBitVAndValuesOutsideTheMaskAreNeverMembers) {
   static_assert(kPoints.count() == 2 && kPoints.has(POINT_LISTS) && sizeof(Kinds) == sizeof(std::uint64_t));
 }
 
-TEST(DexCommonType, FiltersByDirectionEveryConfigurationAskedAndAnAppliedUsingMode) {
+TEST(DexCommonType, FiltersByDirectionAndEveryConfigurationAsked) {
   const DexDataType both = kind(DexCommonType::IMPORT_AND_EXPORT);
   const DexDataType importOnly = kind(DexCommonType::IMPORT_ONLY);
   const DexDataType exportOnly = kind(DexCommonType::EXPORT_ONLY);
@@ -83,14 +82,7 @@ TEST(DexCommonType, FiltersByDirectionEveryConfigurationAskedAndAnAppliedUsingMo
   const auto fourth = static_cast<DexCommonType::ESupportedConfigurations>(3);  // not consulted
   EXPECT_TRUE(kind(DexCommonType::IMPORT_AND_EXPORT, DexCommonType::REGULAR)
                   .compareCommonData(DexCommonType::IMPORT_ONLY, fourth, {}));
-  const DexDataType japanese = kind(DexCommonType::EXPORT_ONLY, kAll, DexCommonType::EXPORT_IN_JAPAN);
-  EXPECT_FALSE(
-      japanese.compareCommonData(DexCommonType::EXPORT_ONLY, {}, {}) ||
-      japanese.compareCommonData(DexCommonType::EXPORT_ONLY, {}, DexCommonType::ONBOARD_WITH_SCANNING));
-  EXPECT_TRUE(japanese.compareCommonData(
-      DexCommonType::EXPORT_ONLY, {},
-      Modes{DexCommonType::EXPORT_IN_JAPAN, DexCommonType::ONBOARD_WITH_SCANNING}));
-  EXPECT_TRUE(exportOnly.compareCommonData(DexCommonType::EXPORT_ONLY, {}, DexCommonType::EXPORT_IN_JAPAN));
+  // The using modes are filtered through the registry's data kinds (DataKindFilters).
   // An unknown query direction is logged and passes that step; the later steps still apply.
   const dex_test::LogCapture log;
   const auto unknown = static_cast<DexCommonType::EDataDirections>(7);
