@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cwchar>
 #include <functional>
 #include <map>
 #include <string>
@@ -168,7 +169,7 @@ TEST(CVynString, BuffersClampTheirLengthAndMovedOrSharedTextsStayValid) {
   EXPECT_EQ(1, shared.Replace(L'B', L'B'));
   EXPECT_EQ(0, shared.Replace(L'q', L'r'));
   EXPECT_TRUE(shared == L"B" && String(L"A") == L"A");
-  wcscpy(shared.GetBuffer(4), L"xyz");
+  std::wmemcpy(shared.GetBuffer(4), L"xyz", 4);
   shared.ReleaseBuffer(-1);  // the length found at the terminator
   EXPECT_EQ(shared, L"xyz");
   EXPECT_TRUE(String().MakeReverse().IsEmpty());
