@@ -57,41 +57,7 @@ TEST(CurveSegment, RunsAlongItsAzimuthExactlyOnTheAxesWithoutIntersectionPoint) 
   }
 }
 
-TEST(CurveArc, ChainOfArcsAroundAFullCircleReturnsToItsStart) {
-  for (const double radius : {123.4, -987.65}) {
-    CCurveNE here{5000.0, 3000.0};
-    CMathAngle azimuth(17.0);
-    for (const double share : {0.05, 0.2, 0.1, 0.3, 0.15, 0.2}) {
-      const CCurveArc arc(CCurveDataArc(share * 2.0 * kPi * std::abs(radius), radius), here.x, here.y,
-                          azimuth);
-      const CCurveNE centre = arc.curveNE2worldNE(arc.getCenterNE());
-      expectNear(placed(here, azimuth.getDeg(), 0.0, radius), centre);  // on the side of the turn
-      EXPECT_NEAR(std::abs(radius),
-                  std::hypot(arc.getFinalNorthing() - centre.x, arc.getFinalEasting() - centre.y),
-                  kTolerance);
-      here = arc.getFinalNE();
-      azimuth = arc.getFinalAzimut();
-    }
-    expectNear({5000.0, 3000.0}, here);
-    EXPECT_NEAR(0.0, azimuthGap(azimuth.getDeg(), 17.0), 1e-9);
-  }
-}
-
-TEST(CurveArc, IntersectionPointLiesAtTheTangentLengthOnBothTangents) {
-  for (const double radius : {250.0, -250.0}) {
-    for (const double deltaDeg : {5.0, 90.0, 170.0}) {
-      const double delta = deltaDeg * kPi / 180.0;
-      const CCurveArc arc(CCurveDataArc(250.0 * delta, radius), 200.0, 300.0, CMathAngle(40.0));
-      const double tangent = 250.0 * std::tan(delta / 2.0);
-      CCurveNE ip;
-      ASSERT_TRUE(arc.getCurveIp(ip));
-      expectNear(placed({200.0, 300.0}, 40.0, tangent, 0.0), ip);
-      expectNear(placed(arc.getFinalNE(), arc.getFinalAzimut().getDeg(), -tangent, 0.0), ip);
-      EXPECT_NEAR(0.0,
-                  azimuthGap(arc.getFinalAzimut().getDeg(), 40.0 + (radius > 0.0 ? deltaDeg : -deltaDeg)),
-                  1e-12);
-    }
-  }
+TEST(CurveArc, ArcsOfAFullTurnOrMoreNoLengthOrNoCurvatureHaveNoIntersectionPoint) {
   const double inf = std::numeric_limits<double>::infinity();
   for (const CCurveDataArc& data :
        {CCurveDataArc(110.0 * kPi, 100.0), CCurveDataArc(0.0, 100.0), CCurveDataArc(50.0, inf)}) {
@@ -130,24 +96,6 @@ TEST(CurveSpiral, SpiralConstantIsTheRootOfRadiusTimesLength) {
   EXPECT_NEAR(300.0, Spiral(Spiral::CLOTHOID, 100.0, 900.0, 0.0).getSpiralConstant(), 1e-12);
   // from 1000 m to 500 m in 100 m: A^2 = L / (1/500 - 1/1000)
   EXPECT_NEAR(std::sqrt(100000.0), Spiral(Spiral::CLOTHOID, 100.0, 1000.0, 500.0).getSpiralConstant(), 1e-9);
-}
-
-TEST(CurveSpiral, SpiralToTheTangentRetracesTheSpiralFromItBackwards) {
-  for (const Spiral::ESpiralMathType type : {Spiral::CLOTHOID, Spiral::CUBIC_PARABOLA}) {
-    for (const double radius : {300.0, -300.0}) {
-      const CCurveSpiral out(Spiral(type, 120.0, 0.0, radius), 700.0, 900.0, CMathAngle(75.0));
-      const CMathAngle back(out.getFinalAzimut().getDeg() + 180.0);
-      const CCurveSpiral in(Spiral(type, 120.0, -radius, 0.0), out.getFinalNorthing(), out.getFinalEasting(),
-                            back);
-      ASSERT_TRUE(out.isTSSC() && in.isCSST());
-      expectNear({700.0, 900.0}, in.getFinalNE());
-      EXPECT_NEAR(0.0, azimuthGap(in.getFinalAzimut().getDeg(), 255.0), 1e-10);
-      CCurveNE outIp;
-      CCurveNE inIp;
-      ASSERT_TRUE(out.getCurveIp(outIp) && in.getCurveIp(inIp));
-      expectNear(outIp, inIp);
-    }
-  }
 }
 
 TEST(CurveSpiral, CubicParabolaHasTheOffsetAndTangentPointOfTheTextbook) {

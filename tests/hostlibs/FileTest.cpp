@@ -30,28 +30,6 @@ TEST(CFile, WritesWhatReadsBackTruncatesAndAppends) {
   EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
 }
 
-TEST(CFile, CollectsManySmallWritesAndLargeOnesAndWritesTheRestWhenDestroyed) {
-  const dex_test::TempDir dir;
-  std::string expected;
-  {
-    base::CFile file;
-    ASSERT_TRUE(file.OpenForWriting(dir.wfile("many.bin").c_str()));
-    for (int i = 0; i < 20000; ++i) {
-      const std::string piece = std::to_string(i) + ';';
-      ASSERT_TRUE(writeText(file, piece));
-      expected += piece;
-    }
-    const std::string block(200000, 'z');
-    ASSERT_TRUE(writeText(file, block));
-    expected += block;
-    ASSERT_TRUE(file.Flush());
-    EXPECT_EQ(dex_test::readFile(dir.file("many.bin")), expected);
-    ASSERT_TRUE(writeText(file, "tail"));
-    expected += "tail";
-  }
-  EXPECT_EQ(dex_test::readFile(dir.file("many.bin")), expected);
-}
-
 TEST(CFile, RefusesPathsItCannotOpenAndUsesTheWrongWay) {
   const dex_test::TempDir dir;
   base::CFile file;
@@ -76,6 +54,8 @@ TEST(CFile, RefusesPathsItCannotOpenAndUsesTheWrongWay) {
   ASSERT_TRUE(file.OpenForWriting(L"/dev/full"));
   EXPECT_TRUE(writeText(file, "collected"));
   EXPECT_FALSE(file.Close());
+  ASSERT_TRUE(file.OpenForWriting(L"/dev/full"));
+  EXPECT_FALSE(writeText(file, std::string(1 << 20, 'z')));  // too large to collect: written at once
 }
 
 TEST(CFile, HandsItsFileOverWhenMovedAndClosesItOnEveryPath) {

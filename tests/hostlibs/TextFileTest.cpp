@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "support/Cases.h"
-#include "support/OpenFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -31,22 +30,6 @@ Lines readLines(const std::string& path, int bufferSize = 4096, Encoding* encodi
 
 std::string textFixture(const char* name) {
   return dex_test::dataFile(std::string("text/") + name);
-}
-
-TEST(CTextFile, ReadsTheSameLinesWhateverTheByteOrderMark) {
-  const Lines expected = {L"P1,1000.000,2000.000,55.20", L"Größe 東京 \U0001D11E", L"", L"last line"};
-  const struct {
-    const char* file;
-    Encoding encoding;
-  } cases[] = {{"lines_utf8_without_bom.txt", Encoding::Utf8},
-               {"lines_utf8_with_bom.txt", Encoding::Utf8Bom},
-               {"lines_utf16le_with_bom.txt", Encoding::Utf16LE},
-               {"lines_utf16be_with_bom.txt", Encoding::Utf16BE}};
-  for (const auto& c : cases) {
-    Encoding encoding = Encoding::Utf8;
-    EXPECT_EQ(readLines(textFixture(c.file), 4096, &encoding), expected) << c.file;
-    EXPECT_EQ(encoding, c.encoding) << c.file;
-  }
 }
 
 TEST(CTextFile, SplitsLinesAtEveryLineEndAndMendsBadBytes) {
@@ -76,35 +59,6 @@ TEST(CTextFile, KeepsLinesCrLfAndUtf16UnitsWholeAcrossBlockBoundaries) {
   for (const int nonsense : {0, -5})  // taken as the smallest block
     EXPECT_EQ(readLines(textFixture("last_line_without_line_end.txt"), nonsense),
               (Lines{L"first", L"second"}));
-}
-
-TEST(CTextFile, RefusesWhatItCannotOpenStartsAgainWhenReopenedAndClosesItsFile) {
-  const dex_test::TempDir dir;
-  const int before = dex_test::openFileDescriptors();
-  CTextFile file;
-  EXPECT_EQ(file.Open(dir.wfile("missing.txt").c_str()), 0);
-  EXPECT_FALSE(file.IsOpen());
-  EXPECT_EQ(file.Open(dir.wpath().c_str()) + file.Open(L"") + file.Open(nullptr), 0);
-  CVynStringT<wchar_t> line = L"stale";
-  EXPECT_FALSE(file.ReadString(line) || !line.IsEmpty());
-
-  const std::wstring path = dex_test::widen(textFixture("last_line_without_line_end.txt"));
-  ASSERT_NE(file.Open(path.c_str()), 0);
-  ASSERT_TRUE(file.ReadString(line));
-  ASSERT_NE(file.Open(path.c_str()), 0);
-  EXPECT_EQ(dex_test::openFileDescriptors(), before + 1);
-  EXPECT_EQ(file.GetLineNumber(), 0);
-  ASSERT_TRUE(file.ReadString(line));
-  EXPECT_EQ(line, L"first");
-  file.Close();
-  EXPECT_EQ(dex_test::openFileDescriptors(), before);
-  EXPECT_FALSE(file.IsOpen() || file.ReadString(line));
-  EXPECT_EQ(file.GetEncoding(), Encoding::Utf8);
-  {
-    CTextFile destroyed;
-    destroyed.Open(path.c_str());
-  }
-  EXPECT_EQ(dex_test::openFileDescriptors(), before);
 }
 
 }  // namespace

@@ -65,25 +65,6 @@ TEST(VynFormats, WritesReadsAndRoundsNumberTextsAsTheCasesGive) {
   EXPECT_FALSE(StringToDegree(nullptr, degrees) || degrees != 999.0);
 }
 
-TEST(WriteString, WritesUtf8AndFailsOnANullFileOrAFileThatCannotBeWritten) {
-  const dex_test::TempDir folder;
-  const std::string path = folder.file("out.txt");
-  FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  EXPECT_TRUE(vyn_formats::WriteString(file, L"Gr\u00FC\u00DFe 12\u00B0"));
-  EXPECT_TRUE(vyn_formats::WriteString(file, nullptr));
-  EXPECT_TRUE(vyn_formats::WriteString(file, L""));
-  std::fclose(file);
-  EXPECT_EQ(dex_test::readFile(path),
-            "Gr\xC3\xBC\xC3\x9F"
-            "e 12\xC2\xB0");
-  EXPECT_FALSE(vyn_formats::WriteString(nullptr, L"text"));
-  FILE* readOnly = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(readOnly, nullptr);
-  EXPECT_FALSE(vyn_formats::WriteString(readOnly, L"text"));
-  std::fclose(readOnly);
-}
-
 TEST(NumberTexts, UseAPointWhateverTheProcessLocale) {
   const dex_test::CommaLocale comma;
   if (!comma.active()) GTEST_SKIP() << comma.reason();

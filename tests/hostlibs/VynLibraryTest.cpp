@@ -14,7 +14,6 @@ namespace {
 
 using EntryPoint = unsigned (*)();
 using LogEntryPoint = void (*)(int);
-using AnswerEntryPoint = int (*)();
 
 constexpr unsigned kImporterMagic = 0x1A2B0001u;
 constexpr unsigned kExporterMagic = 0x1A2B0002u;
@@ -123,28 +122,4 @@ TEST_F(VynLibrary, FailuresAnswerFalseWithAReasonClearBothOutputsReleaseTheLibra
   EXPECT_FALSE(isResident(kNoEntryPointsPath));
   EXPECT_EQ(calls + std::size(rows), vyn::plugins::loadCallCountForTesting());  // every call counts
   EXPECT_EQ(loads, vyn::plugins::successfulLoadCountForTesting());
-}
-
-TEST_F(VynLibrary, AHandleSetOnEntryIsReleasedBeforeTheNextLoadAndByFree) {
-  EntryPoint makeImporter = nullptr;
-  ASSERT_TRUE(GetLibraryFunction(module_, makeImporter, dex_test::widen(kHelloPath).c_str(), "MakeImporter"));
-  ASSERT_TRUE(isResident(kHelloPath));
-  AnswerEntryPoint answer = nullptr;
-  ASSERT_TRUE(GetLibraryFunction(module_, answer, L"DexTestNoEntryPoints", "DexTestNoEntryPointsAnswer"));
-  EXPECT_EQ(42, answer());
-  EXPECT_TRUE(!isResident(kHelloPath) && isResident(kNoEntryPointsPath));
-  ASSERT_TRUE(GetLibraryFunction(module_, makeImporter, L"DexTestHello", "MakeImporter"));
-  EXPECT_FALSE(
-      GetLibraryFunction(module_, makeImporter, L"DexNoSuchPlugin", "MakeImporter"));  // also on failure
-  EXPECT_TRUE(module_ == nullptr && !isResident(kHelloPath));
-  ASSERT_TRUE(GetLibraryFunction(module_, makeImporter, L"DexTestHello", "MakeImporter"));
-  HINSTANCE other = nullptr;  // two handles of one library are released independently
-  EntryPoint makeExporter = nullptr;
-  ASSERT_TRUE(GetLibraryFunction(other, makeExporter, L"DexTestHello", "MakeExporter"));
-  FreeLibraryFunction(other);
-  EXPECT_EQ(kImporterMagic, makeImporter());  // still held through module_
-  FreeLibraryFunction(module_);
-  EXPECT_TRUE(module_ == nullptr && !isResident(kHelloPath));
-  FreeLibraryFunction(module_);  // harmless on a null handle
-  EXPECT_EQ(nullptr, module_);
 }

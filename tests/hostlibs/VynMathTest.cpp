@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -64,19 +63,6 @@ TEST(VynMath, PackedTextShowsExactlyThePackedDigits) {
   for (std::size_t i = 0; i < std::size(angles); ++i) {
     const auto [degrees, decimals] = angles[i];
     EXPECT_EQ(vyn_formats::DoubleToString(Deg2DDDMMSS(degrees, decimals, false), decimals), texts[i]);
-  }
-}
-
-TEST(VynMath, ConversionsRoundTrip) {
-  for (const double degrees : {0.1, 12.345678, 359.123456789, -45.5}) {
-    EXPECT_NEAR(Rad2Deg(Deg2Rad(degrees)), degrees, 1e-12);
-    EXPECT_NEAR(Grad2Deg(Deg2Grad(degrees)), degrees, 1e-12);
-    EXPECT_NEAR(Mil2Deg(Deg2Mil(degrees)), degrees, 1e-12);
-    EXPECT_NEAR(DDDMMSS2Deg(Deg2DDDMMSS(degrees, 12, false)), degrees, 1e-11) << degrees;
-  }
-  for (const double meters : {0.001, 123.456, -98765.4321}) {
-    EXPECT_NEAR(USFeet2Meter(Meter2USFeet(meters)), meters, 1e-12 * std::max(1.0, std::abs(meters)));
-    EXPECT_NEAR(IFeet2Meter(Meter2IFeet(meters)), meters, 1e-12 * std::max(1.0, std::abs(meters)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cwchar>
 #include <functional>
 #include <map>
 #include <string>
@@ -150,7 +151,6 @@ TEST(CVynString, ConcatenatesFormatsAndWritesUtf8KeepingNonAsciiAndAstralCharact
   EXPECT_TRUE(text.IsEmpty());
 }
 
-// Edits of every kind, on shared one-character, reused and fresh blocks, are in VynStringModelTest.
 TEST(CVynString, BuffersClampTheirLengthAndMovedOrSharedTextsStayValid) {
   static_assert(sizeof(String) == sizeof(void*), "a text is one pointer wide");
   String text(L"A");
@@ -163,6 +163,16 @@ TEST(CVynString, BuffersClampTheirLengthAndMovedOrSharedTextsStayValid) {
   moved.GetBuffer(3)[1] = L'z';
   moved.ReleaseBuffer(2);
   EXPECT_TRUE(moved == L"Az" && String(L"A") == L"A");
+  // Edits of a shared one-character text leave the other holders alone.
+  String shared(L"A");
+  shared.SetAt(0, L'B');
+  EXPECT_EQ(1, shared.Replace(L'B', L'B'));
+  EXPECT_EQ(0, shared.Replace(L'q', L'r'));
+  EXPECT_TRUE(shared == L"B" && String(L"A") == L"A");
+  std::wmemcpy(shared.GetBuffer(4), L"xyz", 4);
+  shared.ReleaseBuffer(-1);  // the length found at the terminator
+  EXPECT_EQ(shared, L"xyz");
+  EXPECT_TRUE(String().MakeReverse().IsEmpty());
 }
 
 }  // namespace

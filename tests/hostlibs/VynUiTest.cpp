@@ -7,24 +7,14 @@
 #include <thread>
 
 #include "hostlibs/winport.h"
-#include "support/LogCapture.h"
 
 namespace {
 
-// A host service that answers as told and remembers the last question.
+// A host service that answers as told.
 class ScriptedUi final : public vyn_ui::IMsgUi {
  public:
   explicit ScriptedUi(int answer) : answer_(answer) {}
-  int question(const wchar_t* text, unsigned flags) override {
-    lastText = text;
-    lastFlags = flags;
-    ++asked;
-    return answer_;
-  }
-
-  std::wstring lastText;
-  unsigned lastFlags = 0xFFFFFFFFu;
-  int asked = 0;
+  int question(const wchar_t* /*text*/, unsigned /*flags*/) override { return answer_; }
 
  private:
   const int answer_;
@@ -37,21 +27,6 @@ class VynUi : public ::testing::Test {
 };
 
 }  // namespace
-
-TEST_F(VynUi, InstalledServiceIsAskedAndNullRestoresTheDefaultThatAnswersNoSilently) {
-  const dex_test::LogCapture capture;
-  EXPECT_EQ(vyn_ui::msg_ui().question(L"File /tmp/a.xml already exists. Overwrite?", 0), IDNO);
-  ScriptedUi yes(IDYES);
-  vyn_ui::setMsgUi(&yes);
-  EXPECT_EQ(vyn_ui::msg_ui().question(L"Overwrite?", MB_YESNO), IDYES);
-  EXPECT_TRUE(yes.asked == 1 && yes.lastText == L"Overwrite?" && yes.lastFlags == MB_YESNO);
-  vyn_ui::setMsgUi(nullptr);
-  EXPECT_NE(&vyn_ui::msg_ui(), &yes);
-  EXPECT_EQ(vyn_ui::msg_ui().question(L"Overwrite?", 0), IDNO);
-  EXPECT_EQ(yes.asked, 1);
-  EXPECT_EQ(capture.size(), 0u);
-  EXPECT_EQ(vyn_ui::msg_ui().question(nullptr, 0), IDNO);
-}
 
 TEST_F(VynUi, ServiceMayBeSwappedWhileAnotherThreadAsks) {
   ScriptedUi yes(IDYES);

@@ -212,30 +212,26 @@ TEST(FormatsDataFile, AFileSwitchedToBeUsedInUtf16OrUtf8GivesBackTheSameFormatsA
 
 TEST(FormatsDataFile, AnEditedFileReplacesTheBuiltInTable) {
   const dex_test::TempDir folder;
-  const std::string utf8 = folder.write("two.xml", fixture("two_formats_used.xml"));
-  const std::string utf16 =
-      folder.write("two16.xml", utf16File(replaced(dex_test::widen(fixture("two_formats_used.xml")),
-                                                   L"encoding=\"utf-8\"", L"encoding=\"utf-16\"")));
+  // In UTF-8; both encodings are read through the switched built-in table.
+  const std::string path = folder.write("two.xml", fixture("two_formats_used.xml"));
   const unsigned int mapInfo = builtIn().getIndexFormatById(L"{C144E2ED-E0F1-4b21-ACEC-9D5FB675621A}");
-  for (const std::string& path : {utf8, utf16}) {
-    const std::string before = dex_test::readFile(path);
-    const dex_test::LogCapture log;
-    const std::unique_ptr<DexFormatsData> data = startFrom(path);
-    EXPECT_EQ(0u, log.size());
-    ASSERT_EQ(2u, data->getNumberOfFormats());
-    EXPECT_EQ(contentOf(builtIn(), mapInfo, 1), contentOf(*data, 0, 1));
-    // "export" with the case ignored, a missing import library, JAPAN, the older word of parameter 18.
-    const DexFlags<DexFormat::EParameterName> parameters{DexFormat::MULTIPLE_FILES_EXP,
-                                                         DexFormat::PREDEFINED_CODE_WITH_ATTRS_EXP};
-    EXPECT_EQ(line({L"{5D8A2C71-0B44-4E0F-9A36-7C1E2B9F4D10}", L"Site Points & Codes (*.spc)",
-                    std::to_wstring(DexCommonType::EXPORT_ONLY), L"SitePlugin", L"", L"SPC", L"spc",
-                    L"SPC Files (*.spc)|"}) +
-                  line({L"4", L"1", maskOf(DexFlags{POINTS, CODES}),
-                        maskOf(DexFlags{EDistUnits::METERS, EDistUnits::USFEET}),
-                        maskOf(DexFlags(EAngleUnits::DDDMMSSS)), maskOf(parameters)}),
-              contentOf(*data, 1));
-    EXPECT_EQ(before, dex_test::readFile(path));
-  }
+  const std::string before = dex_test::readFile(path);
+  const dex_test::LogCapture log;
+  const std::unique_ptr<DexFormatsData> data = startFrom(path);
+  EXPECT_EQ(0u, log.size());
+  ASSERT_EQ(2u, data->getNumberOfFormats());
+  EXPECT_EQ(contentOf(builtIn(), mapInfo, 1), contentOf(*data, 0, 1));
+  // "export" with the case ignored, a missing import library, JAPAN, the older word of parameter 18.
+  const DexFlags<DexFormat::EParameterName> parameters{DexFormat::MULTIPLE_FILES_EXP,
+                                                       DexFormat::PREDEFINED_CODE_WITH_ATTRS_EXP};
+  EXPECT_EQ(line({L"{5D8A2C71-0B44-4E0F-9A36-7C1E2B9F4D10}", L"Site Points & Codes (*.spc)",
+                  std::to_wstring(DexCommonType::EXPORT_ONLY), L"SitePlugin", L"", L"SPC", L"spc",
+                  L"SPC Files (*.spc)|"}) +
+                line({L"4", L"1", maskOf(DexFlags{POINTS, CODES}),
+                      maskOf(DexFlags{EDistUnits::METERS, EDistUnits::USFEET}),
+                      maskOf(DexFlags(EAngleUnits::DDDMMSSS)), maskOf(parameters)}),
+            contentOf(*data, 1));
+  EXPECT_EQ(before, dex_test::readFile(path));
   std::string newer = fixture("two_formats_used.xml");  // a newer version is read
   newer.replace(newer.find("version=\"1.9\""), 13, "version=\"2.10\"");
   EXPECT_EQ("1 1 2", loadOnly(folder.write("newer.xml", newer)));

@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "ieDefinitions/detail/FormatsDataAccess.h"
 #include "support/LogCapture.h"
 #include "support/PrintString.h"
 #include "support/TempDir.h"
@@ -38,24 +36,6 @@ Names namesOf(const vyn_vector<const DexDataType*>& types) {
   return names;
 }
 
-// The built-in table as the formats data file holds it, every field of every row and data kind but
-// the two parameters without a word, compared with tests/data/formats/built_in_table.xml. A difference
-// leaves the table written in the working folder (build/tests) for a look with diff.
-TEST(BuiltInFormats, HoldTheTableOfTheFormatsDataFileGoldenCopy) {
-  const dex_test::TempDir folder;
-  const std::string path = folder.file("built-in.xml");
-  ASSERT_TRUE(detail::FormatsDataAccess::storeDataToTheFile(registry(), dex_test::widen(path).c_str()));
-  const std::string written = dex_test::readFile(path);
-  const std::string golden = dex_test::readFile(dex_test::dataFile("formats/built_in_table.xml"));
-  if (written != golden) {
-    std::ofstream("built_in_table.xml", std::ios::binary) << written;
-    ADD_FAILURE()
-        << "the built-in table differs from tests/data/formats/built_in_table.xml; see built_in_table.xml";
-  }
-  // The wordless parameters the copy cannot hold (two, each logged as the file is written): 51 of LandXML.
-  EXPECT_TRUE(registry().getFormatById(kLandXmlGuid)->isParameterSupported(DexFormat::BUILT_IN_PARAMETER_51));
-}
-
 TEST(BuiltInFormats, HoldTwentyOneDataKindsAndOneHundredFiftyFourFormatsOnlyTwoOfWhichShareAGuid) {
   const DexFormatsData& first = registry();
   EXPECT_EQ(&first, &registry());
@@ -70,6 +50,8 @@ TEST(BuiltInFormats, HoldTwentyOneDataKindsAndOneHundredFiftyFourFormatsOnlyTwoO
     byGuid[std::wstring(format->getGuidAsString().view())].push_back(format);
   }
   EXPECT_EQ(153u, byGuid.size());
+  // A wordless parameter the file cannot hold (its golden copy is checked by FormatsDataFile tests).
+  EXPECT_TRUE(first.getFormatById(kLandXmlGuid)->isParameterSupported(DexFormat::BUILT_IN_PARAMETER_51));
   for (const auto& [guid, rows] : byGuid) {
     if (rows.size() == 1) continue;
     // The two 12d rows: lookups answer the import row, the first in the table.
@@ -188,20 +170,6 @@ TEST(DexFormatsData, FormatFiltersGiveTheIndexesThatPassInOrderAndAppend) {
   EXPECT_TRUE(roadStrings.empty());
   EXPECT_EQ(1, log.count(kSource, 2039));
   EXPECT_TRUE(registry().getFormatById(kLandXmlGuid)->isDataTypeSupported(ROAD_STRINGS));
-  // The one format without a configuration is found only by queries naming none.
-  vyn_vector<int> any;
-  registry().getSupportedFormats(any, DexCommonType::IMPORT_ONLY, {}, DexCommonType::EXPORT_IN_JAPAN);
-  vyn_vector<int> regular;
-  registry().getSupportedFormats(regular, DexCommonType::IMPORT_ONLY, DexCommonType::REGULAR,
-                                 DexCommonType::EXPORT_IN_JAPAN);
-  int withoutConfiguration = 0;
-  for (const int index : any) {
-    if (!registry().getFormatByIndex(static_cast<unsigned int>(index))->getConfigurations().isEmpty())
-      continue;
-    ++withoutConfiguration;
-    EXPECT_EQ(regular.end(), std::find(regular.begin(), regular.end(), index));
-  }
-  EXPECT_EQ(1, withoutConfiguration);
 }
 
 TEST(DexFormatsData, IsReadFromManyThreadsAtOnce) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "ieDefinitions/IEFlags.h"
-#include "ieDefinitions/IEFormatWords.h"
 #include "support/LogCapture.h"
 #include "support/PrintString.h"
 #include "support/VtableSlot.h"
@@ -29,9 +28,8 @@ GUID guidOf(const wchar_t* text) {
   return guid;
 }
 
-DexDataType kind(DexCommonType::EDataDirections direction, Configurations configurations = kAll,
-                 Modes modes = {}) {
-  return DexDataType(POINTS, L"Points", direction, configurations, modes);
+DexDataType kind(DexCommonType::EDataDirections direction, Configurations configurations = kAll) {
+  return DexDataType(POINTS, L"Points", direction, configurations, {});
 }
 
 DexFormat formatWithUnits(DexFlags<EDistUnits> distance, DexFlags<EAngleUnits> angle) {
@@ -62,49 +60,7 @@ TEST(DexFlags, ValueVIsBitVAndValuesOutsideTheMaskAreNeverMembers) {
   static_assert(kPoints.count() == 2 && kPoints.has(POINT_LISTS) && sizeof(Kinds) == sizeof(std::uint64_t));
 }
 
-// The words as the formats data file writes them are checked by its golden copy; these are the readers.
-TEST(FormatWords, DirectionsConfigurationsModesKindsAndParametersHaveTheirWordsBothWays) {
-  EXPECT_EQ(DexCommonType::IMPORT_ONLY, directionFromKeyword(L"import"));  // case ignored
-  EXPECT_EQ(DexCommonType::EXPORT_ONLY,
-            directionFromKeyword(keywordFromDirection(DexCommonType::EXPORT_ONLY)));
-  EXPECT_EQ(DexCommonType::IMPORT_AND_EXPORT, directionFromKeyword(L"Import "));  // anything else: both
-  DexCommonType::ESupportedConfigurations configuration = DexCommonType::REGULAR;
-  EXPECT_TRUE(configurationFromKeyword(L"JAPAN", configuration));
-  EXPECT_FALSE(configurationFromKeyword(L"onboard", configuration) ||
-               configurationFromKeyword(L"CONTRACTOR", configuration));
-  EXPECT_EQ(DexCommonType::JAPAN, configuration);
-  EXPECT_EQ(L"ONBOARD", keywordFromConfiguration(DexCommonType::ONBOARD));
-  EXPECT_EQ(L"", keywordFromConfiguration(static_cast<DexCommonType::ESupportedConfigurations>(3)));
-  DexCommonType::EUsingModes mode = DexCommonType::EXPORT_IN_JAPAN;
-  EXPECT_TRUE(usingModeFromKeyword(L"ONBOARD_WITH_SCANNING", mode));
-  EXPECT_EQ(DexCommonType::ONBOARD_WITH_SCANNING, mode);
-  EXPECT_EQ(L"EXPORT_IN_JAPAN", keywordFromUsingMode(DexCommonType::EXPORT_IN_JAPAN));
-  EXPECT_EQ(L"", keywordFromUsingMode(static_cast<DexCommonType::EUsingModes>(2)));
-  for (int value = 0; value < kDexDataTypeCount; ++value) {
-    EDexDataType read = static_cast<EDexDataType>(value == 0 ? 1 : 0);
-    EXPECT_TRUE(dataTypeFromKeyword(keywordFromDataType(static_cast<EDexDataType>(value)), read)) << value;
-    EXPECT_EQ(value, read);
-  }
-  EDexDataType untouched = LINES;
-  EXPECT_FALSE(dataTypeFromKeyword(L"points", untouched) || dataTypeFromKeyword(L"", untouched));
-  EXPECT_EQ(LINES, untouched);
-  EXPECT_EQ(L"", keywordFromDataType(static_cast<EDexDataType>(23)));
-  for (int value = 0; value < DexFormat::kParameterCount; ++value) {  // 51 and 52 have no word
-    const CVynStringT<wchar_t> word = keywordFromParameter(static_cast<DexFormat::EParameterName>(value));
-    DexFormat::EParameterName read = DexFormat::BUILT_IN_PARAMETER_52;
-    EXPECT_EQ(parameterFromKeyword(word, read), value < 51) << value;
-    if (value < 51) {
-      EXPECT_EQ(value, read);
-    }
-  }
-  DexFormat::EParameterName read = DexFormat::PHOTO_NOTES;
-  EXPECT_TRUE(parameterFromKeyword(L"PREDEFINED_CODE_STYLE_EXP", read));  // the older word reads too
-  EXPECT_EQ(18, read);
-  EXPECT_FALSE(parameterFromKeyword(L"MULTIPLE_STATION_POINTS", read) ||
-               parameterFromKeyword(L"photo_notes", read));
-}
-
-TEST(DexCommonType, FiltersByDirectionEveryConfigurationAskedAndAnAppliedUsingMode) {
+TEST(DexCommonType, FiltersByDirectionAndEveryConfigurationAsked) {
   const DexDataType both = kind(DexCommonType::IMPORT_AND_EXPORT);
   const DexDataType importOnly = kind(DexCommonType::IMPORT_ONLY);
   const DexDataType exportOnly = kind(DexCommonType::EXPORT_ONLY);
@@ -126,14 +82,7 @@ TEST(DexCommonType, FiltersByDirectionEveryConfigurationAskedAndAnAppliedUsingMo
   const auto fourth = static_cast<DexCommonType::ESupportedConfigurations>(3);  // not consulted
   EXPECT_TRUE(kind(DexCommonType::IMPORT_AND_EXPORT, DexCommonType::REGULAR)
                   .compareCommonData(DexCommonType::IMPORT_ONLY, fourth, {}));
-  const DexDataType japanese = kind(DexCommonType::EXPORT_ONLY, kAll, DexCommonType::EXPORT_IN_JAPAN);
-  EXPECT_FALSE(
-      japanese.compareCommonData(DexCommonType::EXPORT_ONLY, {}, {}) ||
-      japanese.compareCommonData(DexCommonType::EXPORT_ONLY, {}, DexCommonType::ONBOARD_WITH_SCANNING));
-  EXPECT_TRUE(japanese.compareCommonData(
-      DexCommonType::EXPORT_ONLY, {},
-      Modes{DexCommonType::EXPORT_IN_JAPAN, DexCommonType::ONBOARD_WITH_SCANNING}));
-  EXPECT_TRUE(exportOnly.compareCommonData(DexCommonType::EXPORT_ONLY, {}, DexCommonType::EXPORT_IN_JAPAN));
+  // The using modes are filtered through the registry's data kinds (DataKindFilters).
   // An unknown query direction is logged and passes that step; the later steps still apply.
   const dex_test::LogCapture log;
   const auto unknown = static_cast<DexCommonType::EDataDirections>(7);
@@ -202,6 +151,7 @@ TEST(DexFormat, WritesItsGuidUpperCaseDotsItsExtensionAndComparesIdsByGuid) {
        {L"E1EE3440", L"E1EE3440-4E57-491C-B580-2CC94DFDCD82", L"{E1EE3440-4E57-491C-B580-2CC94DFDCD83}", L""})
     EXPECT_FALSE(format->isIdEqual(other)) << other;
   EXPECT_FALSE(format->isIdEqual(nullptr));
+  EXPECT_FALSE(format_id::isFormatIdEqual(kDwgGuid, L"{79241EB7-2DDB-4fbf-A677-8E0DB4DF8204}"));
 }
 
 TEST(DexFormat, NeedsAUnitChoiceForAnyUnitOrMoreThanOne) {
@@ -213,15 +163,6 @@ TEST(DexFormat, NeedsAUnitChoiceForAnyUnitOrMoreThanOne) {
               formatWithUnits({}, {EAngleUnits::RADIANS, EAngleUnits::DECDEG}).hasUnitsToSelect() &&
               formatWithUnits(EDistUnits::ANY_UNITS, {}).hasUnitsToSelect() &&
               formatWithUnits(EDistUnits::METERS, EAngleUnits::ANY_UNITS).hasUnitsToSelect());
-}
-
-TEST(FormatId, ComparesTwoGuidTextsByTheirGuids) {
-  const wchar_t* const upper = L"{E1EE3440-4E57-491C-B580-2CC94DFDCD82}";
-  EXPECT_TRUE(format_id::isFormatIdEqual(upper, L"{e1ee3440-4e57-491c-b580-2cc94dfdcd82}"));
-  EXPECT_FALSE(format_id::isFormatIdEqual(upper, L"{79241EB7-2DDB-4fbf-A677-8E0DB4DF8204}") ||
-               format_id::isFormatIdEqual(upper, L"{E1EE3440}") ||
-               format_id::isFormatIdEqual(L"{E1EE3440}", L"{E1EE3440}") ||
-               format_id::isFormatIdEqual(nullptr, upper) || format_id::isFormatIdEqual(upper, nullptr));
 }
 
 }  // namespace

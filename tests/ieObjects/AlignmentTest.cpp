@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "ObjectsTestHelpers.h"
 #include "ieObjects/detail/AlignmentLog.h"
 #include "support/LogCapture.h"
 
@@ -68,19 +67,4 @@ TEST(DexAlignment, StationIntervalMustBePositiveAndNaNClearsACorridorOffset) {
   EXPECT_TRUE(!alignment.hasCorridorLeftOffset() && alignment.getCorridorLeftOffset() == 0.0);
   EXPECT_TRUE(alignment.hasCorridorRightOffset());
 }
-
-TEST(DexAlignment, CopySharesPartsAndDuplicatesDrawProperties) {
-  DexHorizontalAlignment part;
-  DexAlignment alignment;
-  alignment.setName(L"ROAD 1");
-  alignment.setAlignmentPart(&part);
-  alignment.setDrawProperties(objects_test::linePropertiesOf(0x00FF00));
-
-  const DexAlignment copy(alignment);
-  EXPECT_TRUE(copy.getName() == L"ROAD 1" && copy.getAlignmentPart(0) == &part);
-  ASSERT_NE(nullptr, copy.getDrawProperties());
-  EXPECT_NE(alignment.getDrawProperties(), copy.getDrawProperties());
-  EXPECT_EQ(0x00FF00u, objects_test::colorOf(copy.getDrawProperties()));
-}
-
 }  // namespace

@@ -78,7 +78,6 @@ class CodeText : public ::testing::Test {
 
 TEST(DexCodeStyle, UserFormsReplaceTheSixBuiltInControlCodesOnly) {
   const DexCodeStyle fresh;
-  EXPECT_TRUE(fresh.fields.empty() && fresh.codeSeparator.IsEmpty() && fresh.userEndLine.IsEmpty());
   const DexCodesDataInterface codes;
   const DexCodeStyle style = styleOf({});
   const std::pair<const wchar_t*, const wchar_t*> rows[] = {
@@ -146,7 +145,6 @@ TEST_F(CodeText, UnknownFieldTypesWriteNothingAndLogOncePerCodeWithADescription)
   expectTexts({{{62, 0, 63, 74}, L"", L"A;B"}});
   EXPECT_EQ(4, log.count(detail::kCodesDataInterfaceLogSource, detail::kUnknownCodeStyleFieldLine));
   ASSERT_EQ(4u, log.size());
-  EXPECT_TRUE(log.records().front().message.empty());
 }
 
 }  // namespace

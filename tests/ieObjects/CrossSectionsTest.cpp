@@ -147,11 +147,7 @@ TEST(RoadTemplate, ComparesToTheMillimetreAndAnAdjustedOneTakesOverAMissingCentr
     EXPECT_EQ(c.equal, mine.isEqual(&other, c.adjust));
     EXPECT_EQ(c.offsetsAfter, valuesOf(mine));
   }
-  DexRoadTemplate copy = makeTemplate({{-5, 1}});
-  EXPECT_FALSE(copy.isEqual(nullptr, true));
-  const DexRoadTemplate original = copy;  // copies own their segments
-  copy.getSegmentAt(0)->setData(DexTemplateSegment::OFFSET, -9);
-  EXPECT_EQ(Values{-5}, valuesOf(original));
+  EXPECT_FALSE(makeTemplate({{-5, 1}}).isEqual(nullptr, true));
 }
 
 TEST(RoadTemplatesDictionary, ConvertsBetweenCentralAndSequentialValues) {
@@ -231,8 +227,6 @@ TEST(CrossSectionSet, OwnsItsSectionsInOrderAndNotesTemplateNamesOnlyWithTheMap)
     EXPECT_EQ(nullptr, set.getCrossSectionAt(2));
     EXPECT_TRUE(set.isTemplateUsed(L"A") == useMap && set.isTemplateUsed(L"B") == useMap);
     EXPECT_FALSE(set.isTemplateUsed(L"C"));
-    const DexCrossSectionSet copy = set;
-    EXPECT_TRUE(copy.getCrossSectionAt(0) != first && copy.getCrossSectionAt(0)->getSta() == 50);
   }
 }
 

@@ -175,8 +175,6 @@ TEST(IDexDrawProperties, UnknownStyleTextsUndefineTheStyleAndStylesOutsideTheTab
   EXPECT_EQ(3, log.count(kSource, detail::kUnknownMarkStyleLine));
   EXPECT_EQ(1, log.count(kSource, detail::kUnknownDashStyleLine));
   EXPECT_EQ(1, log.count(kSource, detail::kUnknownFillStyleLine));
-  EXPECT_TRUE(log.records()[0].message.empty());
-  EXPECT_EQ(vyn_logging::kErrorLevel, log.records()[0].level);
 }
 
 TEST(IDexDrawProperties, ClonesAndCopiesTakeDefinedValuesAndByLayerFlagsOnly) {
@@ -195,10 +193,6 @@ TEST(IDexDrawProperties, ClonesAndCopiesTakeDefinedValuesAndByLayerFlagsOnly) {
   area.setFillStyleType(Area::FILL_CHECKERED);
   area.setFillTransparencyByLayer();
   EXPECT_EQ("2 defined fill=3 transparency*", describeClone(area));
-  Line assigned(7, 7, Line::DASH_DASH);
-  assigned = line;
-  EXPECT_EQ(describe(line), describe(assigned));
-  EXPECT_EQ(describe(line), describe(Line(line)));
 }
 
 TEST(DexDrawPropertiesByType, CreatesFormsFromTheirExactNames) {

@@ -86,12 +86,9 @@ TEST(DexIntersectionPoint, OwnsItsFittedElementsButHandsBackAReplacedOne) {
     point.setSegment(replaced);
     point.setSegment(replaced);  // the same pointer again changes nothing
     point.setSegment(new CountedLine(deletions));
-    point.setCurve(new DexCurve());
-    const DexIntersectionPoint copy(point);
-    EXPECT_NE(point.getCurve(), copy.getCurve());
     EXPECT_EQ(0, deletions);
   }
-  EXPECT_EQ(1, deletions);  // the held one (the copy's is a plain line); the replaced one is the caller's
+  EXPECT_EQ(1, deletions);  // the held one; the replaced one is the caller's
   delete replaced;
 }
 

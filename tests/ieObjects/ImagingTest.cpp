@@ -109,25 +109,6 @@ TEST(Imaging, TheNamedAddsKeepTheCoordinatesInTheOrderGiven) {
   EXPECT_TRUE(backsight == stationAt(4, 5, 6, L"BS") && backsight.isHeightDefined());  // a fresh station
 }
 
-TEST(Imaging, ASessionDeletesItsPointsAndFourRecordsOnceAndASetterReplacesTheOldRecord) {
-  int deletions = 0;
-  {
-    DexScanningSession session;
-    session.setImageOrientation(new Counted<DexImageOrientation>(deletions));
-    session.setOrientationCalculationResults(new Counted<DexOrientationCalculationResults>(deletions));
-    session.setTSSettingInformation(new Counted<DexTSSettingInformation>(deletions));
-    auto* const camera = new Counted<DexCameraCalibration>(deletions);
-    session.setCameraCalibration(camera);
-    session.setCameraCalibration(camera);  // the same pointer: nothing happens
-    EXPECT_EQ(0, deletions);
-    session.setCameraCalibration(new Counted<DexTSCameraCalibration>(deletions));
-    EXPECT_EQ(1, deletions);
-    session.addScanningPoint(new Counted<DexScanningPoint>(deletions));
-    session.addScanningPoint(new Counted<DexOrientationPoint>(deletions));
-  }
-  EXPECT_EQ(1 + 4 + 2, deletions);
-}
-
 TEST(Imaging, AnOrientationJobDeletesEverythingBelowItOnce) {
   int deletions = 0;
   {

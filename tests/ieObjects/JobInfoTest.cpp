@@ -23,56 +23,36 @@ FILETIME newYearsEveUtc() {
   return time;
 }
 
-TEST(JobInfo, NewInformationHasNothingSetAndAnswersTheDefaultUnits) {
-  const DexJobInfo info;
-  EXPECT_EQ(3, info.getAngleUnits());
-  EXPECT_EQ(27, info.getDistUnits());
-  vyn::ie::EDistUnits dist = vyn::ie::USFEETINCHES;
-  EXPECT_FALSE(info.getDistUnits(dist));
-  EXPECT_EQ(vyn::ie::USFEETINCHES, dist);
-  vyn::ie::EAngleUnits angle = vyn::ie::RADIANS;
-  EXPECT_FALSE(info.getAngleUnits(angle));
-  CVynStringT<wchar_t> date(L"unchanged");
-  CVynStringT<wchar_t> time(L"unchanged");
-  EXPECT_FALSE(info.getCreateTimeString(date, time));
-  EXPECT_EQ(CVynStringT<wchar_t>(L"unchanged"), date);
-  FILETIME created;
-  EXPECT_FALSE(info.getCreateTime(created));
-  DexDisplaySettings display(vyn::ie::CS_LOCAL);
-  EXPECT_FALSE(info.getDisplaySettings(display));
-  EXPECT_EQ(vyn::ie::CS_LOCAL, display.csType);
-}
-
-TEST(JobInfo, UnitsCountAsSetOnceGiven) {
+TEST(JobInfo, NothingCountsAsSetUntilGivenAndTheDefaultUnitsAreAnswered) {
   DexJobInfo info;
+  EXPECT_TRUE(info.getAngleUnits() == 3 && info.getDistUnits() == 27);
+  vyn::ie::EDistUnits dist = vyn::ie::USFEETINCHES;
+  vyn::ie::EAngleUnits angle = vyn::ie::RADIANS;
+  CVynStringT<wchar_t> date;
+  CVynStringT<wchar_t> time;
+  FILETIME created;
+  DexDisplaySettings display(vyn::ie::CS_LOCAL);
+  EXPECT_FALSE(info.getDistUnits(dist) || info.getAngleUnits(angle) || info.getCreateTimeString(date, time) ||
+               info.getCreateTime(created) || info.getDisplaySettings(display));
+  EXPECT_TRUE(dist == vyn::ie::USFEETINCHES && display.csType == vyn::ie::CS_LOCAL);
   info.setDistUnits(vyn::ie::USFEET);
   info.setAngleUnits(vyn::ie::angle_units::ANY_UNITS);
-  vyn::ie::EDistUnits dist = vyn::ie::METERS;
-  EXPECT_TRUE(info.getDistUnits(dist));
-  EXPECT_EQ(vyn::ie::USFEET, dist);
-  EXPECT_EQ(vyn::ie::USFEET, info.getDistUnits());
-  EXPECT_EQ(5, info.getAngleUnits());
+  EXPECT_TRUE(info.getDistUnits(dist) && dist == vyn::ie::USFEET);
+  EXPECT_TRUE(info.getDistUnits() == vyn::ie::USFEET && info.getAngleUnits() == 5);
 }
 
-TEST(JobInfo, CreationTimeIsWrittenInLocalTime) {
+TEST(JobInfo, CreationTimeIsWrittenInLocalTimeAndOutsideItsRangeGivesNoText) {
   const dex_test::TimeZoneScope zone("UTC-2");  // two hours east of UTC
   DexJobInfo info;
   info.setCreateTime(newYearsEveUtc());
   CVynStringT<wchar_t> date;
   CVynStringT<wchar_t> time;
   ASSERT_TRUE(info.getCreateTimeString(date, time));
-  EXPECT_EQ(CVynStringT<wchar_t>(L"01/01/16"), date);
-  EXPECT_EQ(CVynStringT<wchar_t>(L"01:30:05"), time);
-}
-
-TEST(JobInfo, CreationTimeOutsideTheLocalRangeGivesNoText) {
-  DexJobInfo info;
+  EXPECT_TRUE(date == L"01/01/16" && time == L"01:30:05");
   FILETIME beyond;
   beyond.dwHighDateTime = 0xFFFFFFFF;
   beyond.dwLowDateTime = 0xFFFFFFFF;
   info.setCreateTime(beyond);
-  CVynStringT<wchar_t> date;
-  CVynStringT<wchar_t> time;
   EXPECT_FALSE(info.getCreateTimeString(date, time));
   FILETIME stored;
   EXPECT_TRUE(info.getCreateTime(stored));
@@ -86,13 +66,10 @@ TEST(JobInfo, KeepsSevenTextsAndTheDisplaySettings) {
   info.setText(7, L"ignored");
   info.setText(-1, L"ignored");
   info.setDisplaySettings(DexDisplaySettings(vyn::ie::CS_GEOGRAPHIC, L"WGS 84", L"zone"));
-  EXPECT_EQ(CVynStringT<wchar_t>(L"job"), info.getText(0));
-  EXPECT_EQ(CVynStringT<wchar_t>(L"last"), info.getText(6));
-  EXPECT_TRUE(info.getText(7).IsEmpty());
+  EXPECT_TRUE(info.getText(0) == L"job" && info.getText(6) == L"last" && info.getText(7).IsEmpty());
   DexDisplaySettings display;
   ASSERT_TRUE(info.getDisplaySettings(display));
-  EXPECT_EQ(vyn::ie::CS_GEOGRAPHIC, display.csType);
-  EXPECT_EQ(CVynStringT<wchar_t>(L"zone"), display.coordSystemZone);
+  EXPECT_TRUE(display.csType == vyn::ie::CS_GEOGRAPHIC && display.coordSystemZone == L"zone");
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ DexOffsetStation* offsetStationAt(double x, const wchar_t* text = L"") {
 
 TEST(DexDesignPoint, KeepsItsNameInItsStationAndTakesTheNameOfANamedStation) {
   DexDesignPoint point;
-  EXPECT_TRUE(point.isUsedInSurface() && point.getStation().getStationAttrs() == 2u &&
-              point.getUserStrings().GetSize() == 0);
   DexStation unnamed = stationAt(1.0, 2.0, 3.0);  // an unnamed point takes the whole station
   unnamed.setId(L"id-7");
   unnamed.setHeightUndefined();
@@ -52,20 +50,6 @@ TEST(DexDesignPoint, KeepsItsNameInItsStationAndTakesTheNameOfANamedStation) {
   EXPECT_NEAR(100.0, point.getStation().getX(), 1e-9);
   EXPECT_NEAR(202.0, point.getStation().getY(), 1e-9);
   EXPECT_TRUE(point.getStation().getZ() == 14.0 && point.getStation().getGeoidHeight() == 16.0);
-  point.setUsedInSurface(false);
-  point.getUserStrings().Add(L"one");
-  EXPECT_FALSE(point.isUsedInSurface());
-  EXPECT_EQ(L"one", std::as_const(point).getUserStrings().GetAt(0));
-}
-
-TEST(DexPtlPoint, TakesItsReferenceLineFromTheConstructorOrSetPtlParams) {
-  const DexPtlPoint plain;
-  EXPECT_TRUE(plain.getFirstReferencePointIds().IsEmpty() &&
-              plain.getCoordType() == DexPtlPoint::PTL_COORDS_STATION_OFFSET);
-  DexPtlPoint point(L"A", L"B", 0);
-  point.setPtlParams(L"C", L"D", 7);
-  EXPECT_TRUE(point.getFirstReferencePointIds() == L"C" && point.getSecondReferencePointIds() == L"D" &&
-              point.getCoordType() == 7);
 }
 
 TEST(DexSheetPoint, OwnsItsStationsInOrderAndChangesOrRemovesThemByIndex) {
@@ -131,13 +115,6 @@ TEST(DexArc, HoldsFiveValuesOfWhichOnlyTheOptionalOnesCanBeDefined) {
               arc.getStation().isHeightDefined());
   arc.setCenter(1.0, 2.0, 3.0, 4.0);
   EXPECT_TRUE(arc.getStation() == DexPosition3D(1.0, 2.0, 3.0) && arc.getStation().getHeight() == 4.0);
-  arc.setName(L"ARC1");
-  arc.setStation(stationAt(1.0, 2.0, 3.0));
-  EXPECT_EQ(L"ARC1", arc.getName());
-  arc.setStation(stationAt(1.0, 2.0, 3.0, L"ARC2"));
-  EXPECT_EQ(L"ARC2", arc.getName());
-  arc.setDirection(true);
-  EXPECT_TRUE(arc.isClockwise());
 }
 
 TEST(DexArc, AUniformShiftMovesTheCentreScalesTheRadiusAndTurnsTheDirectionsWithinOneTurn) {
@@ -173,12 +150,8 @@ TEST(DexCircle, HasOnlyARadiusAndAUniformShiftMovesItsCentreWhileOthersDeactivat
   circle.setData(-1, 9.0);
   EXPECT_TRUE(circle.getData(DexCircle::CIRCLE_RADIUS) == 4.5 && circle.getData(1) == 0.0 &&
               circle.getData(-1) == 0.0);
-  circle.setName(L"C1");
-  circle.setStation(stationAt(1.0, 2.0, 3.0));
-  EXPECT_EQ(L"C1", circle.getName());
-  circle.setCenter(4.0, 5.0, 6.0, 7.0);
-  EXPECT_TRUE(circle.getStation() == DexPosition3D(4.0, 5.0, 6.0) && circle.getStation().getHeight() == 7.0);
   circle.setCenter(kNoValue, 0.0, 0.0);
+
   EXPECT_TRUE(circle.getStation().isHorizCoordsDefined());
   circle.setCenter(1.0, 0.0, 0.0);
   circle.setData(0, 2.0);

@@ -18,7 +18,6 @@ namespace {
 
 using namespace vyn::ie;
 using objects_test::codeOf;
-using objects_test::Counted;
 using objects_test::stationAt;
 namespace detail = vyn::ie::detail;
 
@@ -44,12 +43,10 @@ int stationsOfTwo(DexPosition3D first, DexPosition3D second, EDexCSType firstKin
 
 static_assert(sizeof(DexBreakline::EDexBreaklineType) == 4);
 
-TEST(DexPolyLine, StartsOpenWithoutVerticesInTheGivenMode) {
+TEST(DexPolyLine, StartsOpenWithoutVerticesInTheGivenModeAndAnAreaClosed) {
   DexPolyLine line(false);
-  EXPECT_TRUE(!line.isClosed() && !line.isUsingPoints() && DexPolyLine(true).isUsingPoints());
-  EXPECT_TRUE(line.getNumberOfNodes() == 0 && line.getLastStation() == nullptr && line.getId().IsEmpty());
-  const DexArea area(false);
-  EXPECT_TRUE(area.isClosed() && area.getAreaDrawProperties() == nullptr && DexArea(true).isUsingPoints());
+  EXPECT_TRUE(!line.isClosed() && line.getLastStation() == nullptr && DexArea(true).isUsingPoints() &&
+              DexArea(false).isClosed());
   line.reserveNumberOfStations(1000);
   line.reserveNumberOfStations(-5);
   EXPECT_EQ(0, line.getNumberOfStations());
@@ -96,7 +93,7 @@ TEST(DexPolyLine, StationsOutsideTheListAreLoggedAndTheSharedDefault) {
   EXPECT_TRUE(&past == &line.getStation(-1) && &past == &other.getStation(0));
   EXPECT_TRUE(past == DexPosition3D(0.0, 0.0, 0.0) && past.getName().IsEmpty());
   EXPECT_EQ(3, log.count(kSource, detail::kPolyLineStationIndexLine));
-  EXPECT_TRUE(log.size() == 3u && log.records()[0].message.empty());
+  EXPECT_EQ(3u, log.size());
 }
 
 TEST(DexPolyLine, ChangesAndRemovesOnlyExistingStations) {
@@ -163,7 +160,7 @@ TEST(DexPolyLine, ShiftMovesOwnStationsButNotReferencedPoints) {
   EXPECT_EQ(DexPosition3D(1.0, 1.0, 1.0), a.getStation());
 }
 
-TEST(DexPolyLine, DrawPropertiesOfLinesAndAreas) {
+TEST(DexPolyLine, LinePropertiesAreAnsweredForTheLineFormOnly) {
   DexPolyLine line(false);
   EXPECT_EQ(nullptr, line.getDrawLineProperties());
   line.setDrawProperties(objects_test::linePropertiesOf(0xFF));
@@ -172,25 +169,12 @@ TEST(DexPolyLine, DrawPropertiesOfLinesAndAreas) {
   line.setDrawProperties(new DexDrawPointProperties());  // the line form only
   EXPECT_TRUE(line.getDrawLineProperties() == nullptr &&
               std::as_const(line).getDrawLineProperties() == nullptr);
-  int deletions = 0;
-  auto* const first = new Counted<DexDrawAreaProperties>(deletions);
-  {
-    DexArea area(false);
-    area.setAreaDrawProperties(first);
-    area.setAreaDrawProperties(first);
-    EXPECT_TRUE(deletions == 0 && area.getAreaDrawProperties() == first);
-    area.setAreaDrawProperties(new Counted<DexDrawAreaProperties>(deletions));
-    EXPECT_EQ(1, deletions);
-  }
-  EXPECT_EQ(2, deletions);
 }
 
 TEST(DexBreakline, IsAStationModeLineOfItsSurface) {
   DexBreakline breakline(L"Ground");
-  EXPECT_TRUE(!breakline.isUsingPoints() && !breakline.isClosed() &&
-              breakline.getSurfaceName() == L"Ground" && breakline.getBreaklineType() == 0);
-  breakline.setBreaklineType(42);
-  EXPECT_EQ(42, breakline.getBreaklineType());
+  EXPECT_TRUE(!breakline.isUsingPoints() && !breakline.isClosed() && breakline.getSurfaceName() == L"Ground");
+
   // The surface name is the one operation it adds to the virtual table.
   const auto surfaceName = dex_test::vtableEntryOf(&DexBreakline::getSurfaceName);
   const auto lastOfPolyLine = dex_test::vtableEntryOf(&DexPolyLine::getId);

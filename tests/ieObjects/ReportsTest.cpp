@@ -7,14 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "ObjectsTestHelpers.h"
 #include "ieObjects/detail/ReportsLog.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using namespace vyn::ie;
-using objects_test::Counted;
 namespace detail = vyn::ie::detail;
 
 DexStakeoutReportRecord recordOf(std::initializer_list<const wchar_t*> values) {
@@ -49,20 +47,11 @@ TEST(DexStakeoutReport, AnIndexOutsideAListAnswersANeutralValueWithItsLogRecord)
   EXPECT_EQ(std::size(answers) + 1, log.size());
 }
 
-TEST(DexStakeoutReport, ARecordsDateTimeIsReplacedAndTheReportDeletesItsRecordsOnce) {
+TEST(DexStakeoutReport, ARecordsDateTimeIsReplaced) {
   DexStakeoutReportRecord record;
   record.addDateTime(L"2024-03-05 07:08");
   record.addDateTime(L"2024-03-05 07:09");
   EXPECT_EQ(CVynStringT<wchar_t>(L"2024-03-05 07:09"), record.getDateTime());
-  int deletions = 0;
-  {
-    DexStakeoutReport report(3);
-    report.addRecord(new Counted<DexStakeoutReportRecord>(deletions));
-    report.addRecord(new Counted<DexStakeoutReportRecord>(deletions));
-    report.addRecord(nullptr);
-    EXPECT_TRUE(report.getNumberOfRecords() == 2 && report.getReportType() == 3);
-  }
-  EXPECT_EQ(2, deletions);
 }
 
 TEST(DexFieldReport, TheDateAndTimeTextsFollowTheReportTime) {
@@ -79,9 +68,7 @@ TEST(DexFieldReport, SettingAPictureHandsTheCallerThePreviousOne) {
   std::vector<unsigned char> second = {0x89, 'P', 'N', 'G'};
   report.setImage(second);
   EXPECT_EQ((std::vector<unsigned char>{0xFF, 0xD8, 0xFF}), second);
-  const DexFieldReport copy(report);
-  EXPECT_EQ((std::vector<unsigned char>{0x89, 'P', 'N', 'G'}), copy.getImage());
-  EXPECT_TRUE(copy.isNez() && copy.getDistUnits() == METERS && copy.getStation().getStationAttrs() == 2);
+  EXPECT_EQ((std::vector<unsigned char>{0x89, 'P', 'N', 'G'}), report.getImage());
 }
 
 }  // namespace

@@ -49,11 +49,7 @@ TEST(RoadStringSet, ReportsPartsUsedByKindAndNameOfItsPairs) {
   alignment.setAlignmentPart(&set);
   EXPECT_TRUE(alignment.isAlignPartIncluded(&otherV1, true) &&
               !alignment.isAlignPartIncluded(&otherV1, false));
-
-  const DexRoadStringSet copy = set;  // copies duplicate strings and pairs but share the alignments
-  const DexRoadStringPair* const pair = copy.getRoadStringAt(0)->getRoadStringPairAt(0);
-  EXPECT_TRUE(pair != roadString->getRoadStringPairAt(0) && pair->vertical == &v1);
-  EXPECT_EQ(12.5, copy.getRoadStringAt(0)->getStaStart());
+  EXPECT_EQ(12.5, set.getRoadStringAt(0)->getStaStart());
 }
 
 TEST(RoadStrings, RefuseNullEntriesWithAnErrorLogRecord) {

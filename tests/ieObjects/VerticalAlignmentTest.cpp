@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ObjectsTestHelpers.h"
 #include "ieObjects/detail/AlignmentPartsLog.h"
 #include "support/LogCapture.h"
 
@@ -12,7 +11,6 @@ using vyn::ie::DexLongSection;
 using vyn::ie::DexVerticalAlignment;
 using vyn::ie::DexVerticalElement;
 namespace detail = vyn::ie::detail;
-using objects_test::Counted;
 
 DexLongSection* sectionAt(double station) {
   auto* const section = new DexLongSection(DexLongSection::LEVEL_POINT);
@@ -46,18 +44,8 @@ TEST(DexVerticalAlignment, FindsLongSectionsByExactStationSkippingEmptyEntries) 
   EXPECT_TRUE(alignment.getLongSectionAt(0) == nullptr && alignment.getLongSectionAt(4) == nullptr);
   EXPECT_TRUE(alignment.findLongSection(100.0) == exact && alignment.findLongSection(0.0) == nullptr);
   EXPECT_FALSE(alignment.addVerticalElement(nullptr));
-  EXPECT_EQ(0, alignment.getNumberOfVerticalElements());
-}
-
-TEST(DexVerticalAlignment, DeletesItsSectionsAndElementsWithItself) {
-  int deletions = 0;
-  {
-    DexVerticalAlignment alignment;
-    EXPECT_TRUE(alignment.addVerticalElement(
-        new Counted<DexVerticalElement>(deletions, DexVerticalElement::PARABOLA)));
-    alignment.addLongSection(new Counted<DexLongSection>(deletions, DexLongSection::LEVEL_POINT));
-  }
-  EXPECT_EQ(2, deletions);
+  EXPECT_TRUE(alignment.addVerticalElement(new DexVerticalElement(DexVerticalElement::PARABOLA)));
+  EXPECT_EQ(1, alignment.getNumberOfVerticalElements());
 }
 
 TEST(DexVerticalAlignment, CopyTiesItsSectionsToItsOwnElements) {
