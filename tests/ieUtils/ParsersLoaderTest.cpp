@@ -29,6 +29,7 @@ namespace {
 using namespace vyn::ie;
 using dex_test::LogCapture;
 using dex_test::NotifierRecord;
+using dex_test::RunMode;
 namespace fs = std::filesystem;
 
 const std::wstring kLoaderSource = L"ieUtils\\IEParsersLoader";
@@ -108,8 +109,6 @@ class ParsersLoaderTestBase {
   DexFormat format_ = dex_test::scriptedFormat();
 };
 
-enum class RunMode { CALLERS_THREAD, WORKER_THREAD };
-
 class ParsersLoaderRun : public ParsersLoaderTestBase, public ::testing::TestWithParam<RunMode> {
  protected:
   bool threaded() const { return GetParam() == RunMode::WORKER_THREAD; }
@@ -149,10 +148,7 @@ class ParsersLoaderRun : public ParsersLoaderTestBase, public ::testing::TestWit
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ParsersLoaderRun,
                          ::testing::Values(RunMode::CALLERS_THREAD, RunMode::WORKER_THREAD),
-                         [](const auto& info) {
-                           return info.param == RunMode::CALLERS_THREAD ? "InTheCallersThread"
-                                                                        : "InAWorkerThread";
-                         });
+                         dex_test::runModeName);
 
 TEST_P(ParsersLoaderRun, ImportsAndExportsWithTheLoadersOrTheCallersContainerAndPassResultsThrough) {
   writeText(path("in.txt"), "point P1 A\npoint P2\n");
