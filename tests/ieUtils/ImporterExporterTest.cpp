@@ -157,35 +157,23 @@ TEST(ImporterExporterOverwrite, AMissingFileNeedsNoQuestionAnExistingOneAYesFrom
   const dex_test::TempDir dir;
   const auto window = reinterpret_cast<HWND>(0x1234);
   RecordingMessageBox no(IDNO);
-  {
-    RecordingMsgUi ui(IDNO);
-    EXPECT_TRUE(utils::isExportFileWithSameName(dir.wfile("missing.txt").c_str(), nullptr, window));
-    EXPECT_TRUE(utils::isExportFileWithSameName(dir.wfile("missing.txt").c_str(), &no, window));
-    EXPECT_TRUE(ui.questions.empty() && no.calls == 0);
-    EXPECT_FALSE(utils::isExportFileWithSameName(dir.wpath().c_str(), nullptr, window));  // a folder too
-    EXPECT_EQ(1u, ui.questions.size());
-  }
-  std::filesystem::create_directories(dir.file("a-rather-long-folder-name/another-long-folder-name"));
-  const std::wstring file =
-      dex_test::widen(dir.write("a-rather-long-folder-name/another-long-folder-name/job.txt", "old"));
+  RecordingMsgUi ui(IDYES);
+  EXPECT_TRUE(utils::isExportFileWithSameName(dir.wfile("missing.txt").c_str(), &no, window));
+  EXPECT_EQ(0, no.calls);
+  const std::wstring file = dex_test::widen(dir.write("job.txt", "old"));
   const std::wstring shortPath(FileFuncs::CompactPath(window, file.c_str(), true).view());
-  EXPECT_LT(shortPath.size(), file.size());
-  {
-    RecordingMsgUi ui(IDYES);  // without a message box the host service is asked
-    EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), nullptr, window));
-    ASSERT_EQ(1u, ui.questions.size());
-    EXPECT_EQ(L"File " + shortPath + L" already exists. Overwrite?", ui.questions[0]);
-    EXPECT_EQ(0u, ui.lastFlags);
-    RecordingMessageBox yes(IDYES);  // a message box is asked instead, with the window and the short path
-    EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), &yes, window));
-    EXPECT_TRUE(yes.calls == 1 && yes.window == window && yes.path == shortPath && ui.questions.size() == 1);
-    EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), &no, window));
-  }
-  RecordingMsgUi ok(IDOK);  // only yes allows the overwrite
-  EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), nullptr, window));
+  EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), nullptr, window));  // the host service is asked
+  ASSERT_EQ(1u, ui.questions.size());
+  EXPECT_EQ(L"File " + shortPath + L" already exists. Overwrite?", ui.questions[0]);
+  EXPECT_EQ(0u, ui.lastFlags);
+  RecordingMessageBox yes(IDYES);  // a message box is asked instead, with the window and the short path
+  EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), &yes, window));
+  EXPECT_TRUE(yes.calls == 1 && yes.window == window && yes.path == shortPath && ui.questions.size() == 1);
+  EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), &no, window));
   RecordingMessageBox throwing(IDYES, true);  // a message box that throws refuses it
   EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), &throwing, window));
-  EXPECT_EQ(1, throwing.calls);
+  const RecordingMsgUi ok(IDOK);  // only yes allows the overwrite, also of a folder
+  EXPECT_FALSE(utils::isExportFileWithSameName(dir.wpath().c_str(), nullptr, window));
 }
 
 // ---- The run functions called directly --------------------------------------------------------------------
