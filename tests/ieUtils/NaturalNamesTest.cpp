@@ -29,6 +29,21 @@ std::wstring handOut(FreeNumericNames& names, int count) {
   return handed;
 }
 
+// Used numbers first, first + step, ... up to last (every gap holds step - 1 free numbers), then the
+// objects to rename.
+FreeNumericNames spaced(int first, int step, std::int64_t last, std::initializer_list<int> more,
+                        int toRename) {
+  FreeNumericNames names;
+  for (std::int64_t number = first; number <= last; number += step)
+    names.addObject(static_cast<int>(number));
+  for (const int number : more)
+    names.addObject(number);
+  for (int i = 0; i < toRename; ++i)
+    names.addObject(-1);
+  names.init();
+  return names;
+}
+
 TEST(NaturalNames, NumbersAndFreeNamesAreAsTheCasesGive) {
   dex_test::forEachCase("naturalnames.txt", [](const dex_test::Case& c) {
     const StringNatural natural{String(c.text(1).c_str())};
@@ -98,17 +113,31 @@ TEST(FreeNumericNames, InvalidNamesAreRenamedValidOnesKeptAndInitKeepsWhatWasAdd
   EXPECT_EQ(1, again.getObjectsToRename());
 }
 
-TEST(FreeNumericNames, TheLastObjectIsCountedFromTheCurrentCandidateUpToTheLimit) {
-  FreeNumericNames names;
-  names.addObject(2147483000);
-  for (int i = 0; i < 500; ++i)
-    names.addObject(-1);
-  names.init();
-  EXPECT_EQ(2147483500, names.getLastObject());
-  handOut(names, 100);
-  EXPECT_EQ(2147483600, names.getLastObject());
-  handOut(names, 100);
+TEST(FreeNumericNames, WithoutAFittingGapNamesGoBeyondThe32BitRange) {
+  FreeNumericNames names = spaced(1, 65536, 2147483646, {2147483646}, 65536);  // gaps one short
+  EXPECT_EQ(INT_MAX, names.getFirstAvailableNumber());
   EXPECT_EQ(INT_MAX, names.getLastObject());
+  EXPECT_EQ(L"2147483647 2147483648 2147483649", handOut(names, 3));
+  // A too small gap below the lowest number is not taken; a used limit is not handed out.
+  FreeNumericNames low = spaced(2, 65536, 2147483646, {2147483646}, 65536);
+  EXPECT_EQ(L"2147483647", low.getFirstAvailableName());
+  FreeNumericNames limit = spaced(1, 65536, 2147483646, {2147483646, INT_MAX}, 65536);
+  EXPECT_EQ(L"2147483648 2147483649", handOut(limit, 2));
+  // Gaps of 65535, then one of 131069 below the used number 2147483647.
+  FreeNumericNames top = spaced(1, 65536, 2147352577, {INT_MAX}, 65536);
+  ASSERT_EQ(2147352578, top.getFirstAvailableNumber());
+  EXPECT_EQ(2147352578 + 65536 - 1, top.getLastObject());
+  EXPECT_EQ(L"2147483646", handOut(top, 131069).substr(131068 * 11));
+  EXPECT_EQ(L"2147483648 2147483649", handOut(top, 2));
+  FreeNumericNames last = spaced(2147483000, 1, 2147483000, {}, 500);
+  EXPECT_EQ(2147483500, last.getLastObject());
+  handOut(last, 100);
+  EXPECT_EQ(2147483600, last.getLastObject());  // counted from the current candidate
+  handOut(last, 100);
+  EXPECT_EQ(INT_MAX, last.getLastObject());
+  FreeNumericNames filled = spaced(1, 3, 4, {2147483646}, 2);
+  EXPECT_EQ(L"2", filled.getNameFor(L"A"));
+  EXPECT_EQ(4, filled.getLastObject());  // from 3, two objects fill the gap up to 4
 }
 
 TEST(FreeNumericNames, AnythingAskedBeforeInitIsLoggedAndEmpty) {

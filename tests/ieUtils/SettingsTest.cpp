@@ -188,6 +188,10 @@ TEST(DexSettings, AssignmentFromSettingsWithoutThemKeepsNotifiersFilterAndTextBu
     EXPECT_TRUE(tagOf(target.messageBox) == 8 && lifetimes.clones == clones);
   }
   EXPECT_EQ(0, lifetimes.alive());
+  auto* const settings = new DexSettings;  // destruction deletes every owned host object
+  settings->messageBox = new Box(lifetimes, 6);
+  delete settings;
+  EXPECT_EQ(0, lifetimes.alive());
 }
 
 // Host objects written against either form of the operations: plain or const.
