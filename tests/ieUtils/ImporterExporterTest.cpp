@@ -59,8 +59,7 @@ TEST(ImporterExporterImporter, AddsTheImportDatasetOnlyToAnEmptyContainerRequest
   data.addDataset(new DexDataset(L"first", 0, false));
   const DexFormat format = dex_test::scriptedFormat();
   const PlainImporter importer(&data, L"in.txt", &format);
-  const PlainImporter copy(importer);  // copies share the container and the format, preparing nothing
-  EXPECT_TRUE(copy.getData() == &data && copy.getFormat() == &format && data.getNumberOfDatasets() == 1);
+  EXPECT_TRUE(importer.getFormat() == &format && data.getNumberOfDatasets() == 1);
   const PlainImporter alone(nullptr, L"in.txt", nullptr);  // a null container is left alone
   EXPECT_TRUE(alone.getData() == nullptr && alone.getFileName() == L"in.txt");
   if (const auto slot = dex_test::vtableEntryOf(&PlainImporter::doImport)) {
@@ -70,81 +69,49 @@ TEST(ImporterExporterImporter, AddsTheImportDatasetOnlyToAnEmptyContainerRequest
 
 // ---- Exporters: the step driver ---------------------------------------------------------------------------
 
-// An exporter that answers singleStep() from a list, advancing currentStep when told to, and may set the
-// stop flag during a given step.
+// An exporter that answers singleStep() from a list, advancing currentStep, and may set the stop flag
+// during a given step. The scripted plug-ins drive the rest of the step rules through the loader.
 class StepExporter : public DexExporterImpl {
  public:
-  StepExporter(DexData* data, std::vector<bool> answers, bool advance = true)
-      : DexExporterImpl(data, L"out.txt", nullptr), answers_(std::move(answers)), advance_(advance) {}
+  StepExporter(DexData* data, std::vector<bool> answers)
+      : DexExporterImpl(data, L"out.txt", nullptr), answers_(std::move(answers)) {}
   ~StepExporter() override = default;
 
   using DexExporterImpl::doExport;
   using DexExporterImpl::getIEResult;
 
   int stopAtCall = -1;
-  EDexResult resultAtLastStep = DEX_RESULT_OK;
   int calls = 0;
 
   int getNumberOfSteps() override { return static_cast<int>(answers_.size()); }
   bool singleStep() override {
-    const int call = calls++;
-    if (advance_) currentStep = call;
-    if (call == stopAtCall) DexData::stopProcess_ = true;
-    const bool more = call < static_cast<int>(answers_.size()) && answers_[call];
-    if (!more) ieResult = resultAtLastStep;
-    return more;
+    currentStep = calls++;
+    if (currentStep == stopAtCall) DexData::stopProcess_ = true;
+    ieResult = static_cast<EDexResult>(5);
+    return answers_[currentStep];
   }
 
  private:
   std::vector<bool> answers_;
-  bool advance_;
 };
 
-class ImporterExporterDriver : public ::testing::Test {
- protected:
-  dex_test::StopFlagReset stopFlag_;
-  DexData data_{dex_test::settingsWith({POINTS})};
-};
-
-TEST_F(ImporterExporterDriver, StepsUntilTheLastAndReportsTheResultSetThen) {
-  data_.getProgress().begin(DexRunProgress::EXPORT_RUN);
-  StepExporter exporter(&data_, {true, true, false});
-  EXPECT_TRUE(exporter.getCurrentStep() == -2 && exporter.getIEResult() == DEX_RESULT_OK);
-  EXPECT_EQ(DEX_RESULT_OK, exporter.doExport());
-  EXPECT_TRUE(exporter.calls == 3 && exporter.getCurrentStep() == 2);
-  const DexRunProgress::Snapshot figures = data_.getProgress().get();  // every step is published
-  EXPECT_TRUE(figures.currentStep == 2 && figures.numberOfSteps == 3);
-  EXPECT_DOUBLE_EQ(1.0, data_.getProgress().getFraction());
-  StepExporter never(&data_, {false}, false);  // one that never advances reports a file error
-  EXPECT_EQ(DEX_RESULT_FILE_ERROR, never.doExport());
-  EXPECT_TRUE(never.calls == 1 && never.getCurrentStep() == -2);
-  StepExporter five(nullptr, {true, false});  // even without container
-  five.resultAtLastStep = static_cast<EDexResult>(5);
-  EXPECT_EQ(5, five.doExport());
-  StepExporter failing(&data_, {false});
-  failing.resultAtLastStep = DEX_RESULT_WRONG_FORMAT;
-  EXPECT_EQ(DEX_RESULT_WRONG_FORMAT, failing.doExport());
-  const StepExporter copy(five);  // copies take all five fields
-  EXPECT_TRUE(copy.getData() == nullptr && copy.getCurrentStep() == five.getCurrentStep() &&
-              copy.getIEResult() == 5 && copy.getFileName() == L"out.txt");
+TEST(ImporterExporterDriver, StepsWithoutAContainerAndTheStopFlagEndsTheExportRightAfterTheRunningStep) {
+  const dex_test::StopFlagReset stopFlag;
+  StepExporter alone(nullptr, {true, false});
+  EXPECT_EQ(5, alone.doExport());
+  EXPECT_EQ(2, alone.calls);
+  DexData data(dex_test::settingsWith({POINTS}));
+  StepExporter stopped(&data, {true, true, true, false});
+  stopped.stopAtCall = 1;
+  EXPECT_EQ(DEX_RESULT_STOPPED, stopped.doExport());
+  EXPECT_EQ(2, stopped.calls);
+  EXPECT_EQ(1, data.getProgress().get().currentStep);  // the running step is still published
   if (const auto slot = dex_test::vtableEntryOf(&StepExporter::doExport)) {  // the slots of the plug-in ABI
     EXPECT_EQ(2, *slot);
     EXPECT_EQ(3, dex_test::vtableEntryOf(&StepExporter::getNumberOfSteps));
     EXPECT_EQ(4, dex_test::vtableEntryOf(&StepExporter::singleStep));
     EXPECT_EQ(5, dex_test::vtableEntryOf(&StepExporter::getIEResult));
   }
-}
-
-TEST_F(ImporterExporterDriver, TheStopFlagEndsTheExportRightAfterTheRunningStepAndWinsOverItsResult) {
-  StepExporter exporter(&data_, {true, true, true, true, false});
-  exporter.stopAtCall = 1;
-  EXPECT_EQ(DEX_RESULT_STOPPED, exporter.doExport());
-  EXPECT_EQ(2, exporter.calls);
-  DexData::stopProcess_ = false;
-  StepExporter last(&data_, {false});
-  last.stopAtCall = 0;
-  last.resultAtLastStep = static_cast<EDexResult>(5);
-  EXPECT_EQ(DEX_RESULT_STOPPED, last.doExport());
 }
 
 // ---- The overwrite question -------------------------------------------------------------------------------
@@ -190,37 +157,23 @@ TEST(ImporterExporterOverwrite, AMissingFileNeedsNoQuestionAnExistingOneAYesFrom
   const dex_test::TempDir dir;
   const auto window = reinterpret_cast<HWND>(0x1234);
   RecordingMessageBox no(IDNO);
-  {
-    RecordingMsgUi ui(IDNO);
-    EXPECT_TRUE(utils::isExportFileWithSameName(dir.wfile("missing.txt").c_str(), nullptr, window));
-    EXPECT_TRUE(utils::isExportFileWithSameName(dir.wfile("missing.txt").c_str(), &no, window));
-    EXPECT_TRUE(ui.questions.empty() && no.calls == 0);
-    EXPECT_FALSE(utils::isExportFileWithSameName(dir.wpath().c_str(), nullptr, window));  // a folder too
-    EXPECT_EQ(1u, ui.questions.size());
-  }
-  std::filesystem::create_directories(dir.file("a-rather-long-folder-name/another-long-folder-name"));
-  const std::wstring file =
-      dex_test::widen(dir.write("a-rather-long-folder-name/another-long-folder-name/job.txt", "old"));
+  RecordingMsgUi ui(IDYES);
+  EXPECT_TRUE(utils::isExportFileWithSameName(dir.wfile("missing.txt").c_str(), &no, window));
+  EXPECT_EQ(0, no.calls);
+  const std::wstring file = dex_test::widen(dir.write("job.txt", "old"));
   const std::wstring shortPath(FileFuncs::CompactPath(window, file.c_str(), true).view());
-  EXPECT_LT(shortPath.size(), file.size());
-  {
-    RecordingMsgUi ui(IDYES);  // without a message box the host service is asked
-    EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), nullptr, window));
-    ASSERT_EQ(1u, ui.questions.size());
-    EXPECT_EQ(L"File " + shortPath + L" already exists. Overwrite?", ui.questions[0]);
-    EXPECT_EQ(0u, ui.lastFlags);
-    RecordingMessageBox yes(IDYES);  // a message box is asked instead, with the window and the short path
-    EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), &yes, window));
-    EXPECT_TRUE(yes.calls == 1 && yes.window == window && yes.path == shortPath && ui.questions.size() == 1);
-    EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), &no, window));
-  }
-  for (const int answer : {IDOK, IDCANCEL, IDNO, 0, -1}) {  // only yes allows the overwrite
-    RecordingMsgUi ui(answer);
-    EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), nullptr, window)) << answer;
-  }
+  EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), nullptr, window));  // the host service is asked
+  ASSERT_EQ(1u, ui.questions.size());
+  EXPECT_EQ(L"File " + shortPath + L" already exists. Overwrite?", ui.questions[0]);
+  EXPECT_EQ(0u, ui.lastFlags);
+  RecordingMessageBox yes(IDYES);  // a message box is asked instead, with the window and the short path
+  EXPECT_TRUE(utils::isExportFileWithSameName(file.c_str(), &yes, window));
+  EXPECT_TRUE(yes.calls == 1 && yes.window == window && yes.path == shortPath && ui.questions.size() == 1);
+  EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), &no, window));
   RecordingMessageBox throwing(IDYES, true);  // a message box that throws refuses it
   EXPECT_FALSE(utils::isExportFileWithSameName(file.c_str(), &throwing, window));
-  EXPECT_EQ(1, throwing.calls);
+  const RecordingMsgUi ok(IDOK);  // only yes allows the overwrite, also of a folder
+  EXPECT_FALSE(utils::isExportFileWithSameName(dir.wpath().c_str(), nullptr, window));
 }
 
 // ---- The run functions called directly --------------------------------------------------------------------

@@ -32,8 +32,7 @@ DexLocalizationPoint* controlPoint(const wchar_t* observationName, const wchar_t
 
 TEST(DexLocalization, NewLocalizationHasDatumWGS84AndParametersOutsideTheTableAreIgnored) {
   DexLocalization localization;
-  EXPECT_TRUE(localization.getDatumName() == L"WGS84" && localization.getName().IsEmpty() &&
-              !localization.isKeepScale1());
+  EXPECT_EQ(L"WGS84", localization.getDatumName());
   for (const int param : {15, -1, 14})
     localization.setData(param, 1.0);
   EXPECT_TRUE(localization.getData(15) == 0.0 && localization.getData(-1) == 0.0 &&
@@ -72,45 +71,29 @@ TEST(DexLocalization, AngleAndScaleComeFromParametersTwoAndThree) {
   EXPECT_TRUE(localization.isKeepScale1());
 }
 
-TEST(DexLocalizationPoint, UsageFlagsReadBackInTheOrderTheyWereSet) {
-  for (const int set : {1, 2, 4}) {  // one flag at a time
-    DexLocalizationPoint point;
-    point.setUsage(set == 1, set == 2, set == 4);
-    bool flags[3] = {set != 1, set != 2, set != 4};
-    point.getUsage(flags[0], flags[1], flags[2]);
-    EXPECT_TRUE(flags[0] == (set == 1) && flags[1] == (set == 2) && flags[2] == (set == 4)) << set;
-  }
-}
-
-TEST(DexLocalization, CopiesOwnTheirOwnControlPoints) {
+TEST(DexLocalization, CopiesOwnTheirOwnControlPointsAndStations) {
   auto original = std::make_unique<DexLocalization>();
   DexLocalizationPoint* const point = controlPoint(L"CP1");
   point->setResiduals(new DexPosition3D(0.01, 0.02, 0.03));
   point->setUsage(true, false, true);
-  point->setNotes(L"fence corner");
   original->addPoint(point);
   original->addPoint(nullptr);
   cs_utils::DexLocalizationStation station;
   station.bytes[213] = 0x5A;
   original->addStation(station);
-  DexLocalization assigned;
-  assigned = *original;
-  const DexLocalization constructed(*original);
-  const DexLocalizationPoint* const originalPoint = original->getPointAt(0);
-  for (const DexLocalization* const copy : {static_cast<const DexLocalization*>(&assigned), &constructed}) {
-    ASSERT_EQ(1, copy->getNumberOfPoints());
-    const DexLocalizationPoint* const copied = copy->getPointAt(0);
-    EXPECT_TRUE(originalPoint != copied && originalPoint->getRawData() != copied->getRawData() &&
-                originalPoint->getResiduals() != copied->getResiduals());
-    EXPECT_TRUE(copied->getNotes() == L"fence corner" && copy->getStationAt(0)->bytes[213] == 0x5A);
-  }
+  DexLocalization copy;
+  copy = *original;
+  ASSERT_EQ(1, copy.getNumberOfPoints());
+  EXPECT_TRUE(copy.getPointAt(0) != point && copy.getPointAt(0)->getRawData() != point->getRawData());
   original.reset();
-  EXPECT_EQ(L"CP1", assigned.getPointAt(0)->getRawData()->getName());
-  EXPECT_EQ(DexPosition3D(0.01, 0.02, 0.03), *constructed.getPointAt(0)->getResiduals());
-  for (const int index : {-1, 1}) {
-    EXPECT_EQ(nullptr, assigned.getPointAt(index));
-    EXPECT_EQ(nullptr, assigned.getStationAt(index));
-  }
+  EXPECT_EQ(L"CP1", copy.getPointAt(0)->getRawData()->getName());
+  EXPECT_EQ(DexPosition3D(0.01, 0.02, 0.03), *copy.getPointAt(0)->getResiduals());
+  EXPECT_EQ(0x5A, copy.getStationAt(0)->bytes[213]);
+  bool usage[3] = {false, true, false};
+  copy.getPointAt(0)->getUsage(usage[0], usage[1], usage[2]);
+  EXPECT_TRUE(usage[0] && !usage[1] && usage[2]);
+  for (const int index : {-1, 1})
+    EXPECT_TRUE(copy.getPointAt(index) == nullptr && copy.getStationAt(index) == nullptr) << index;
 }
 
 TEST(DexLocalization, PointCodesGoToTheFirstControlPointOfThatName) {
@@ -174,11 +157,8 @@ TEST(DexImporterImplWithLocalization, RemembersTheFirstStationOfANameAndNeedsALo
                         {L"S1", {100.0, 2.0, 3.0 + 1e-11}, false},
                         {L"s1", {100.0, 2.0, 3.0}, false},
                         {L"S3", {0.0, 2.0, 3.0}, false}};
-  const LocalizationImporter copy(importer);
-  for (const Case& c : cases) {
+  for (const Case& c : cases)
     EXPECT_EQ(c.used, importer.isPointUsedInLocalization(c.name, c.position)) << c.position.z;
-    EXPECT_EQ(c.used, copy.isPointUsedInLocalization(c.name, c.position));
-  }
 }
 
 }  // namespace

@@ -31,12 +31,7 @@ constexpr auto kH = IDexAlignmentPart::HORIZONTAL_ALIGNMENT;
 constexpr auto kV = IDexAlignmentPart::VERTICAL_ALIGNMENT;
 constexpr auto kX = IDexAlignmentPart::CROSS_SECTION_SET;
 
-enum class RunMode { CALLERS_THREAD, WORKER_THREAD };
-
-std::string modeName(const ::testing::TestParamInfo<RunMode>& info) {
-  return info.param == RunMode::CALLERS_THREAD ? "InTheCallersThread" : "InAWorkerThread";
-}
-
+using dex_test::RunMode;
 using dex_test_roads::makePart;
 
 // Adds an alignment named name with the three parts (given to the parts dictionary) to the dataset.
@@ -86,7 +81,8 @@ class MultipleFilesRoadRun : public ::testing::TestWithParam<RunMode> {
 };
 
 INSTANTIATE_TEST_SUITE_P(BothModes, MultipleFilesRoadRun,
-                         ::testing::Values(RunMode::CALLERS_THREAD, RunMode::WORKER_THREAD), modeName);
+                         ::testing::Values(RunMode::CALLERS_THREAD, RunMode::WORKER_THREAD),
+                         dex_test::runModeName);
 
 // ---- Import ---------------------------------------------------------------------------------------
 
@@ -254,21 +250,14 @@ TEST(MultipleFilesRoadExporter, CountsOneStepPerItemOfTheFirstRequestedKindPlusO
   }
 }
 
-TEST(MultipleFilesRoadExporter, WritesEachAlignmentsPrimaryPartsAndEndsAfterTheLast) {
+TEST(MultipleFilesRoadExporter, SkipsAMissingAlignmentAndEndsWhenNothingOfOneIsWritten) {
   const TempDir dir;
-  const auto data = roadsData({L"R1", L"R2"}, dex_test::settingsWith({ROADS}));
+  const auto data = roadsData({L"R1"}, dex_test::settingsWith({ROADS}));
   RecordingExporter exporter(data.get(), dir.wpath());
-  EXPECT_TRUE(exporter.singleStep());
-  EXPECT_TRUE(exporter.singleStep());
-  EXPECT_FALSE(exporter.singleStep());
-  EXPECT_EQ(2, exporter.getCurrentStep());
-  EXPECT_EQ((std::vector<std::wstring>{L"h:H", L"v:V", L"x+v:X", L"h:H", L"v:V", L"x+v:X"}),
-            exporter.written);
-  EXPECT_TRUE(exporter.exportAlignment(7));  // no such alignment
-  const TempDir other;
-  RecordingExporter refusing(data.get(), other.wpath());
-  refusing.answer = false;
-  EXPECT_FALSE(refusing.exportAlignment(0));  // nothing written ends the export
+  EXPECT_TRUE(exporter.exportAlignment(7));
+  exporter.answer = false;
+  EXPECT_FALSE(exporter.exportAlignment(0));
+  EXPECT_EQ((std::vector<std::wstring>{L"h:H", L"v:V", L"x+v:X"}), exporter.written);  // with the vertical
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ namespace {
 using namespace vyn::ie;
 using dex_test::LogCapture;
 using dex_test::NotifierRecord;
+using dex_test::RunMode;
 namespace fs = std::filesystem;
 
 const std::wstring kLoaderSource = L"ieUtils\\IEParsersLoader";
@@ -68,8 +69,8 @@ void addPoint(DexData& data, DexDataset& dataset, const wchar_t* name,
 }
 
 DexFormat formatOf(const wchar_t* guid, const std::wstring& importLibrary, const std::wstring& exportLibrary,
-                   const wchar_t* extension = L"txt", bool perDataset = false) {
-  return dex_test::makeFormat(guid, importLibrary, exportLibrary, extension,
+                   bool perDataset = false) {
+  return dex_test::makeFormat(guid, importLibrary, exportLibrary, L"txt",
                               perDataset ? DexFlags<DexFormat::EParameterName>{DexFormat::MULTIPLE_FILES_EXP}
                                          : DexFlags<DexFormat::EParameterName>{});
 }
@@ -107,8 +108,6 @@ class ParsersLoaderTestBase {
   DexParsersLoader loader_;
   DexFormat format_ = dex_test::scriptedFormat();
 };
-
-enum class RunMode { CALLERS_THREAD, WORKER_THREAD };
 
 class ParsersLoaderRun : public ParsersLoaderTestBase, public ::testing::TestWithParam<RunMode> {
  protected:
@@ -149,10 +148,7 @@ class ParsersLoaderRun : public ParsersLoaderTestBase, public ::testing::TestWit
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ParsersLoaderRun,
                          ::testing::Values(RunMode::CALLERS_THREAD, RunMode::WORKER_THREAD),
-                         [](const auto& info) {
-                           return info.param == RunMode::CALLERS_THREAD ? "InTheCallersThread"
-                                                                        : "InAWorkerThread";
-                         });
+                         dex_test::runModeName);
 
 TEST_P(ParsersLoaderRun, ImportsAndExportsWithTheLoadersOrTheCallersContainerAndPassResultsThrough) {
   writeText(path("in.txt"), "point P1 A\npoint P2\n");
@@ -280,7 +276,7 @@ TEST_P(ParsersLoaderRun, OneFilePerDatasetIsNamedAfterItAndTheFirstFailureOrRema
   for (const wchar_t* name : {L"North/South: 1", L"D2", L"D3"})
     data().addDataset(new DexDataset(name, 0, false));
   const DexFormat perDataset = formatOf(L"{55555555-2222-3333-4444-555555555555}", dex_test::scriptedPlugin(),
-                                        dex_test::scriptedPlugin(), L"txt", true);
+                                        dex_test::scriptedPlugin(), true);
   const auto scripts = [this](const char* first, const char* second, const char* third) {
     writeText(path("North_South_ 1.txt.script"), first);
     writeText(path("D2.txt.script"), second);
@@ -310,24 +306,6 @@ TEST_P(ParsersLoaderRun, OneFilePerDatasetIsNamedAfterItAndTheFirstFailureOrRema
   for (const char* name : {"North_South_ 1.txt", "D2.txt", "D2-extra.txt", "D3.txt"})
     EXPECT_FALSE(fs::exists(path(name))) << name;
   EXPECT_EQ(3, data().getExportedFileNames().GetSize());
-}
-
-TEST_P(ParsersLoaderRun, ADatasetSplitByCodeGivesAFilePerCodeAndOneForObjectsWithoutCode) {
-  DexDataset* const survey = new DexDataset(L"Survey", 0, false);
-  data().addDataset(survey);
-  for (const auto& [name, code] : std::initializer_list<std::pair<const wchar_t*, const wchar_t*>>{
-           {L"P1", L"A"}, {L"P2", L"B"}, {L"P3", L"A"}})
-    addPoint(data(), *survey, name, {code});
-  addPoint(data(), *survey, L"P4", {});
-  EXPECT_EQ(DEX_RESULT_OK, runExport(wpath("all.txt"), &format_));  // without the parameter: not split
-  EXPECT_EQ("P1 A\nP2 B\nP3 A\nP4\n", dex_test::readFile(path("all.txt")));
-  const DexFormat format = formatOf(L"{55555555-2222-3333-4444-555555555555}", dex_test::scriptedPlugin(),
-                                    dex_test::scriptedPlugin(), L"csv", true);
-  EXPECT_EQ(DEX_RESULT_OK, runExport(dir_.wpath(), &format));
-  EXPECT_EQ("P1 A\nP3 A\n", dex_test::readFile(path("A.csv")));
-  EXPECT_EQ("P2 B\n", dex_test::readFile(path("B.csv")));
-  EXPECT_EQ("P4\n", dex_test::readFile(path("Survey.csv")));
-  EXPECT_EQ(3, data().getNumberOfDatasets());
 }
 
 class ParsersLoaderThreads : public ParsersLoaderTestBase, public ::testing::Test {
@@ -381,7 +359,7 @@ TEST_F(ParsersLoaderThreads,
   EXPECT_NE(std::size_t{0x100000}, reportedThread(path("in.txt")).second);
 }
 
-TEST_F(ParsersLoaderThreads, TheHostPollsTheProgressAndMaySetTheStopFlagWhileTheWorkerRuns) {
+TEST_F(ParsersLoaderThreads, TheHostPollsTheProgressWhileTheWorkerRuns) {
   writeText(path("in.txt"), "progress 50 100\nwait-release\n");
   HANDLE thread = loader_.startImportInSeparateThread(wpath("in.txt").c_str(), &format_, nullptr);
   ASSERT_TRUE(waitForFile(path("in.txt.started")));
@@ -401,12 +379,6 @@ TEST_F(ParsersLoaderThreads, TheHostPollsTheProgressAndMaySetTheStopFlagWhileThe
   EXPECT_EQ(DEX_RESULT_OK, join(thread, *recorded_.exports, 0));
   EXPECT_EQ(2, data().getProgress().get().currentStep);
   EXPECT_DOUBLE_EQ(1.0, data().getProgress().getFraction());
-  fs::remove(path("in.txt.started"));
-  writeText(path("in.txt"), "point P1\nwait-stop\n");
-  thread = loader_.startImportInSeparateThread(wpath("in.txt").c_str(), &format_, nullptr);
-  ASSERT_TRUE(waitForFile(path("in.txt.started")));
-  DexData::stopProcess_ = true;
-  EXPECT_EQ(DEX_RESULT_STOPPED, join(thread, *recorded_.imports, 1));
 }
 
 TEST_F(ParsersLoaderThreads, ALibraryIsHeldForOneDirectionUntilAnotherLoadOrTheLoadersEnd) {

@@ -124,6 +124,13 @@ class AnswerBox final : public vyn::ie::IDexMessageBox {
   int answer_;
 };
 
+// The two ways a host runs a parser: in its own thread or in a worker thread whose handle it joins.
+enum class RunMode { CALLERS_THREAD, WORKER_THREAD };
+
+inline std::string runModeName(const ::testing::TestParamInfo<RunMode>& info) {
+  return info.param == RunMode::CALLERS_THREAD ? "InTheCallersThread" : "InAWorkerThread";
+}
+
 // Clears DexData::stopProcess_ when the test ends, whatever happened.
 class StopFlagReset {
  public:

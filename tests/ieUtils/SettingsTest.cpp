@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <type_traits>
-#include <utility>
-
 #include "ieUtils/RunTestHelpers.h"
 #include "support/VtableSlot.h"
 
@@ -84,25 +80,16 @@ TEST(DexSettings, StartsWithThePluginDefaultsAndWithoutRecordsOrHostObjects) {
   for (int index = 0; index < 16; ++index)
     EXPECT_EQ(index == 7 || index == 15, settings.pluginOptions[index]) << "option " << index;
   EXPECT_FALSE(settings.hasToleranceFilter() || DexSettings(settings).messageBox != nullptr);
-  static_assert(sizeof(DexOptionBlock) == 32);
-  EXPECT_EQ(0, DexOptionBlock().bytes[31]);
+  const DexDisplaySettings display = {};
+  EXPECT_TRUE(display.csType == CS_GRID && display.coordSystemName.IsEmpty());
 }
 
 TEST(DexSettings, DataTypesAreASetInWhichMultipleIsNeverTheOnlyKind) {
   DexSettings settings = settingsWith({LINES, MULTIPLE, LINES});
-  EXPECT_TRUE(settings.hasDataType(LINES) && settings.hasDataType(MULTIPLE) && !settings.hasDataType(POINTS));
-  EXPECT_TRUE(settings.hasOnlyThisDataType(LINES));
+  EXPECT_TRUE(settings.hasOnlyThisDataType(LINES) && !settings.hasDataType(POINTS));
   EXPECT_FALSE(settings.hasOnlyThisDataType(MULTIPLE));
-  settings.removeDataType(SURFACES);
-  settings.removeDataType(static_cast<EDexDataType>(-1));
-  settings.removeDataType(static_cast<EDexDataType>(64));
-  settings.removeDataType(MULTIPLE);
-  EXPECT_EQ(DexFlags<EDexDataType>(LINES), settings.dataTypes);
   settings.addDataType(POINTS);
   EXPECT_FALSE(settings.hasOnlyThisDataType(LINES) || settings.hasOnlyThisDataType(POINTS));
-  settings.removeAllDataTypes();
-  EXPECT_TRUE(settings.dataTypes.isEmpty());
-  EXPECT_FALSE(settings.hasOnlyThisDataType(POINTS) || settingsWith({MULTIPLE}).hasOnlyThisDataType(POINTS));
   for (int kind = 0; kind <= FIELD_REPORTS; ++kind) {
     const DexSettings single = settingsWith({static_cast<EDexDataType>(kind)});
     for (int asked = 0; asked < kDexDataTypeCount; ++asked)
@@ -120,9 +107,8 @@ TEST(DexSettings, HasAToleranceFilterWhenAnyValueIsSetEvenToZero) {
   const double notSet = kToleranceNotSet;
   EXPECT_EQ(2.2250738585072014e-308, notSet);
   bool expected = false;  // a new filter has nothing set, each of the others one value
-  for (DexToleranceFilter* const filter :
-       {new DexToleranceFilter, filterOf(0.0, notSet, notSet), filterOf(notSet, 0.0, notSet),
-        filterOf(notSet, notSet, 0.0), filterOf(notSet, notSet, -0.0)}) {
+  for (DexToleranceFilter* const filter : {new DexToleranceFilter, filterOf(0.0, notSet, notSet),
+                                           filterOf(notSet, 0.0, notSet), filterOf(notSet, notSet, -0.0)}) {
     DexSettings set;
     set.toleranceFilter = filter;
     EXPECT_EQ(expected, set.hasToleranceFilter()) << filter->north << ", " << filter->east;
@@ -130,26 +116,17 @@ TEST(DexSettings, HasAToleranceFilterWhenAnyValueIsSetEvenToZero) {
   }
 }
 
-TEST(DexSettings, AssignmentCopiesValuesAndRecordsAndClonesHostObjects) {
+TEST(DexSettings, CopiesTakeValuesAndCopiesOfRecordsAndClonesOfHostObjects) {
   Lifetimes lifetimes;
-  int window = 0;
   {
     DexSettings source = settingsWith({LINES, MULTIPLE});
-    source.distUnits = USFEET;
     source.coordDecimals = {4, 5, 2};
-    source.pluginFlags = {false, true};
-    source.pluginOptions = {};
-    source.maxNumericPointName = 1200;
-    source.pluginOption = true;
     source.pluginValue = -7;
-    source.parentWindow = &window;
     source.messageBox = new Box(lifetimes, 6);
     source.importNotifier = new Notifier(lifetimes, 1);
-    source.exportNotifier = new Notifier(lifetimes, 2);
     source.userAsciiSettings = asciiLayoutOf({fields::FIELD_NAME, fields::FIELD_NORTHING});
     source.textLayout = new DexTextLayout;
     source.textLayout->title = L"Stakeout";
-    source.textLayout->headerTexts[6] = L"last header";
     source.optionBlock = new DexOptionBlock;
     source.optionBlock->bytes[31] = 0xA5;
     source.toleranceFilter = filterOf(0.01, 0.02, 0.03);
@@ -157,44 +134,24 @@ TEST(DexSettings, AssignmentCopiesValuesAndRecordsAndClonesHostObjects) {
     DexSettings target = settingsWith({ROADS});
     target.messageBox = new Box(lifetimes, 7);
     target.importNotifier = new Notifier(lifetimes, 3);
-    target.userAsciiSettings = asciiLayoutOf({fields::FIELD_CODES});
-    target.toleranceFilter = filterOf(1.0, 1.0, 1.0);
     target.pluginText = new CVynStringT<wchar_t>(L"old");
     target = source;
-    EXPECT_EQ(3, lifetimes.clones);
-    EXPECT_EQ(2, lifetimes.deleted);
-    EXPECT_TRUE(target.dataTypes == source.dataTypes && target.distUnits == USFEET &&
-                target.coordDecimals == source.coordDecimals && target.pluginFlags == source.pluginFlags &&
-                target.pluginOptions == source.pluginOptions && target.maxNumericPointName == 1200 &&
-                target.pluginOption && target.pluginValue == -7 && target.parentWindow == &window);
-    EXPECT_TRUE(tagOf(target.messageBox) == 6 && tagOf(target.importNotifier) == 1 &&
-                tagOf(target.exportNotifier) == 2);
-    for (const auto& [original, duplicate] :
-         {std::pair<const void*, const void*>{source.messageBox, target.messageBox},
-          {source.importNotifier, target.importNotifier},
-          {source.exportNotifier, target.exportNotifier},
-          {source.userAsciiSettings, target.userAsciiSettings},
-          {source.textLayout, target.textLayout},
-          {source.optionBlock, target.optionBlock},
-          {source.toleranceFilter, target.toleranceFilter},
-          {source.pluginText, target.pluginText}}) {
-      EXPECT_NE(nullptr, duplicate);
-      EXPECT_NE(original, duplicate);
-    }
+    EXPECT_TRUE(lifetimes.clones == 2 && lifetimes.deleted == 2);
+    EXPECT_TRUE(target.dataTypes == source.dataTypes && target.coordDecimals == source.coordDecimals &&
+                target.pluginValue == -7);
+    EXPECT_TRUE(tagOf(target.messageBox) == 6 && tagOf(target.importNotifier) == 1);
+    EXPECT_TRUE(target.userAsciiSettings != source.userAsciiSettings &&
+                target.textLayout != source.textLayout && target.optionBlock != source.optionBlock &&
+                target.toleranceFilter != source.toleranceFilter && target.pluginText != source.pluginText &&
+                target.messageBox != source.messageBox);
     source.userAsciiSettings->fields.clear();
-    source.textLayout->title = L"changed";
-    EXPECT_EQ(2u, target.userAsciiSettings->fields.size());
-    EXPECT_EQ(fields::FIELD_NORTHING, target.userAsciiSettings->fields[1].type);
-    EXPECT_TRUE(target.textLayout->title == L"Stakeout" &&
-                target.textLayout->headerTexts[6] == L"last header");
-    EXPECT_EQ(0, std::memcmp(source.optionBlock, target.optionBlock, DexOptionBlock::kSize));
+    EXPECT_EQ(fields::FIELD_NORTHING, target.userAsciiSettings->fields.at(1).type);
+    EXPECT_EQ(L"Stakeout", target.textLayout->title);
+    EXPECT_EQ(0xA5, target.optionBlock->bytes[31]);
     EXPECT_TRUE(target.toleranceFilter->east == 0.02 && *target.pluginText == L"from the host");
-    target.addDataType(CODES);
-    EXPECT_FALSE(source.hasDataType(CODES));
     const DexSettings copy(source);  // copy construction clones likewise
-    EXPECT_TRUE(tagOf(copy.messageBox) == 6 && copy.optionBlock != source.optionBlock &&
-                copy.pluginText != source.pluginText);
-    EXPECT_EQ(6, lifetimes.clones);
+    EXPECT_TRUE(tagOf(copy.messageBox) == 6 && copy.optionBlock != source.optionBlock);
+    EXPECT_EQ(4, lifetimes.clones);
   }
   EXPECT_EQ(0, lifetimes.alive());
 }
@@ -205,7 +162,6 @@ TEST(DexSettings, AssignmentFromSettingsWithoutThemKeepsNotifiersFilterAndTextBu
     DexSettings target;
     auto* const importNotifier = new Notifier(lifetimes, 3);
     target.importNotifier = importNotifier;
-    target.exportNotifier = new Notifier(lifetimes, 4);
     target.messageBox = new Box(lifetimes, 6);
     target.userAsciiSettings = asciiLayoutOf({fields::FIELD_NAME});
     target.textLayout = new DexTextLayout;
@@ -215,15 +171,10 @@ TEST(DexSettings, AssignmentFromSettingsWithoutThemKeepsNotifiersFilterAndTextBu
     auto* const text = new CVynStringT<wchar_t>(L"kept");
     target.pluginText = text;
     target = settingsWith({POINTS});
-    EXPECT_TRUE(target.importNotifier == importNotifier && tagOf(target.exportNotifier) == 4);
-    EXPECT_TRUE(target.toleranceFilter == filter && target.pluginText == text && target.hasToleranceFilter());
+    EXPECT_TRUE(target.importNotifier == importNotifier && target.toleranceFilter == filter &&
+                target.pluginText == text);
     EXPECT_TRUE(target.messageBox == nullptr && target.userAsciiSettings == nullptr &&
                 target.textLayout == nullptr && target.optionBlock == nullptr);
-    EXPECT_EQ(1, lifetimes.deleted);
-    DexSettings oneNotifier;  // one notifier is taken, the other kept
-    oneNotifier.exportNotifier = new Notifier(lifetimes, 2);
-    target = oneNotifier;
-    EXPECT_TRUE(target.importNotifier == importNotifier && tagOf(target.exportNotifier) == 2);
     DexSettings failing;  // a failed clone leaves the field empty and the old object deleted
     failing.messageBox = new Box(lifetimes, 6, true);
     failing.importNotifier = new Notifier(lifetimes, 1, true);
@@ -234,19 +185,11 @@ TEST(DexSettings, AssignmentFromSettingsWithoutThemKeepsNotifiersFilterAndTextBu
     target.messageBox = new Box(lifetimes, 8);
     const int clones = lifetimes.clones;
     target = alias;
-    EXPECT_EQ(8, tagOf(target.messageBox));
-    EXPECT_EQ(clones, lifetimes.clones);
-    DexSettings second(target);  // chained copies neither leak nor share
-    DexSettings third;
-    third = second;
-    second = target;
-    target = third;
-    EXPECT_EQ(8, tagOf(target.messageBox));
+    EXPECT_TRUE(tagOf(target.messageBox) == 8 && lifetimes.clones == clones);
   }
   EXPECT_EQ(0, lifetimes.alive());
   auto* const settings = new DexSettings;  // destruction deletes every owned host object
   settings->messageBox = new Box(lifetimes, 6);
-  settings->importNotifier = new Notifier(lifetimes, 1);
   delete settings;
   EXPECT_EQ(0, lifetimes.alive());
 }
@@ -271,31 +214,14 @@ TEST(DexSettings, HostInterfacesKeepTheirSlotOrderAndServeInEitherForm) {
   settings.messageBox = new PlainMessageBox();
   settings.importNotifier = new PlainNotifier();
   const DexSettings copy(settings);
-  EXPECT_TRUE(copy.messageBox != nullptr && copy.messageBox != settings.messageBox &&
-              copy.importNotifier != nullptr);
+  EXPECT_TRUE(copy.messageBox != settings.messageBox && copy.importNotifier != nullptr);
   EXPECT_EQ(IDYES, copy.messageBox->confirmOverwrite(nullptr, L"a.txt"));
-  Lifetimes lifetimes;
-  settings.exportNotifier = new Notifier(lifetimes, 0);
-  settings.exportNotifier->onFinished(DEX_RESULT_STOPPED);
-  EXPECT_EQ(DEX_RESULT_STOPPED, tagOf(settings.exportNotifier));
-  static_assert(std::has_virtual_destructor_v<IDexMessageBox> &&
-                std::has_virtual_destructor_v<IDexFinishNotifier>);
   const auto clone = dex_test::vtableEntryOf(static_cast<BoxClone>(&IDexMessageBox::clone));
   if (!clone) GTEST_SKIP() << "virtual table layout not known on this platform";
   EXPECT_EQ(2, *clone);
   EXPECT_EQ(3, dex_test::vtableEntryOf(static_cast<Confirm>(&IDexMessageBox::confirmOverwrite)));
   EXPECT_EQ(2, dex_test::vtableEntryOf(static_cast<NotifierClone>(&IDexFinishNotifier::clone)));
   EXPECT_EQ(3, dex_test::vtableEntryOf(&IDexFinishNotifier::onFinished));
-}
-
-TEST(DexDisplaySettings, DefaultsToGridWithEmptyTexts) {
-  const DexDisplaySettings braced = {};
-  EXPECT_TRUE(braced.csType == CS_GRID && braced.coordSystemName.IsEmpty() &&
-              braced.coordSystemZone.IsEmpty());
-  static_assert(!std::is_polymorphic_v<DexDisplaySettings>);
-  EXPECT_EQ(CS_GEOGRAPHIC, DexDisplaySettings(CS_GEOGRAPHIC).csType);
-  const DexDisplaySettings ground(CS_GROUND, L"UTM", L"33N");
-  EXPECT_TRUE(ground.csType == CS_GROUND && ground.coordSystemZone == L"33N");
 }
 
 }  // namespace

@@ -76,43 +76,36 @@ struct Command {
   long number(std::size_t i) const { return std::strtol(argument(i).c_str(), nullptr, 10); }
 };
 
-class Script {
- public:
-  static Script read(const std::string& path) {
-    Script script;
-    std::ifstream in(path);
-    script.found_ = static_cast<bool>(in);
-    std::string line;
-    while (std::getline(in, line)) {
-      std::istringstream words(line);
-      Command command;
-      std::string word;
-      while (words >> word) {
-        if (command.words.empty() && word.size() > 1 && word[0] == '@') {
-          command.step = std::atoi(word.c_str() + 1);
-          continue;
-        }
-        command.words.push_back(word);
-      }
-      if (!command.words.empty()) script.commands_.push_back(command);
-    }
-    return script;
-  }
+struct Script {
+  bool found = false;
+  std::vector<Command> commands;
 
-  bool found() const { return found_; }
-  const std::vector<Command>& commands() const { return commands_; }
   const Command* find(const std::string& name) const {
-    for (const Command& command : commands_) {
+    for (const Command& command : commands) {
       if (command.name() == name) return &command;
     }
     return nullptr;
   }
   bool has(const std::string& name) const { return find(name) != nullptr; }
-
- private:
-  bool found_ = false;
-  std::vector<Command> commands_;
 };
+
+Script readScript(const std::string& path) {
+  Script script;
+  std::ifstream in(path);
+  script.found = static_cast<bool>(in);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    Command command;
+    for (std::string word; words >> word;) {
+      if (command.words.empty() && word.size() > 1 && word[0] == '@')
+        command.step = std::atoi(word.c_str() + 1);
+      else
+        command.words.push_back(word);
+    }
+    if (!command.words.empty()) script.commands.push_back(command);
+  }
+  return script;
+}
 
 std::string utf8(const CVynStringT<wchar_t>& text) {
   return vyn_text::toUtf8(text.view());
@@ -180,10 +173,10 @@ class ScriptedImporter : public vyn::ie::DexImporterImpl {
 
  protected:
   EDexResult doImport() override {
-    if (!script_.found()) return vyn::ie::DEX_RESULT_FILE_ERROR;
+    if (!script_.found) return vyn::ie::DEX_RESULT_FILE_ERROR;
     EDexResult result = vyn::ie::DEX_RESULT_OK;
     const std::string file = utf8(fileName);
-    for (const Command& command : script_.commands()) {
+    for (const Command& command : script_.commands) {
       if (const std::optional<EDexResult> end = runCommonCommand(command, file)) return *end;
       if (command.name() == "result") result = static_cast<EDexResult>(command.number(0));
       if (command.name() == "point") addPoint(command);
@@ -230,7 +223,7 @@ class ScriptedExporter : public vyn::ie::DexExporterImpl {
       ieResult = vyn::ie::DEX_RESULT_FILE_ERROR;
       return false;
     }
-    for (const Command& command : script_.commands()) {
+    for (const Command& command : script_.commands) {
       if (command.step != currentStep) continue;
       if (const std::optional<EDexResult> end = runCommonCommand(command, target())) {
         ieResult = *end;
@@ -283,14 +276,14 @@ class ScriptedExporter : public vyn::ie::DexExporterImpl {
 }  // namespace
 
 DEX_MAKE_IMPORTER(data, fileName, format) {
-  Script script = Script::read(utf8(fileName));
+  Script script = readScript(utf8(fileName));
   if (script.has("make-null")) return nullptr;
   if (script.has("make-throw")) throw std::runtime_error("scripted failure");
   return new ScriptedImporter(data, fileName, format, std::move(script));
 }
 
 DEX_MAKE_EXPORTER(data, fileName, format) {
-  Script script = Script::read(utf8(fileName) + ".script");
+  Script script = readScript(utf8(fileName) + ".script");
   if (script.has("make-null")) return nullptr;
   if (script.has("make-throw")) throw std::runtime_error("scripted failure");
   return new ScriptedExporter(data, fileName, format, std::move(script));

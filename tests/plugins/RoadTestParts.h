@@ -12,39 +12,32 @@
 
 namespace dex_test_roads {
 
-inline void addItems(vyn::ie::DexHorizontalAlignment& part, int count) {
-  for (int i = 0; i < count; ++i)
-    part.addSegment(new vyn::ie::DexLine2D);
-}
-inline void addItems(vyn::ie::DexVerticalAlignment& part, int count) {
-  for (int i = 0; i < count; ++i)
-    part.addLongSection(new vyn::ie::DexLongSection(vyn::ie::DexLongSection::LEVEL_POINT));
-}
-inline void addItems(vyn::ie::DexCrossSectionSet& part, int count) {
-  for (int i = 0; i < count; ++i)
-    part.addCrossSection(new vyn::ie::DexCrossSection(nullptr));
-}
-
-inline int itemsOf(const vyn::ie::DexHorizontalAlignment& part) {
-  return part.getNumberOfSegments();
-}
-inline int itemsOf(const vyn::ie::DexVerticalAlignment& part) {
-  return part.getNumberOfLongSections();
-}
-inline int itemsOf(const vyn::ie::DexCrossSectionSet& part) {
-  return part.getNumberOfCrossSections();
+template <class Part>
+int itemsOf(const Part& part) {
+  if constexpr (std::is_same_v<Part, vyn::ie::DexHorizontalAlignment>)
+    return part.getNumberOfSegments();
+  else if constexpr (std::is_same_v<Part, vyn::ie::DexVerticalAlignment>)
+    return part.getNumberOfLongSections();
+  else
+    return part.getNumberOfCrossSections();
 }
 
 template <class Part>
 Part* makePart(const CVynStringT<wchar_t>& name, int count) {
-  Part* const part = [] {
-    if constexpr (std::is_same_v<Part, vyn::ie::DexCrossSectionSet>)
-      return new Part(false);
-    else
-      return new Part;
-  }();
+  Part* part = nullptr;
+  if constexpr (std::is_same_v<Part, vyn::ie::DexCrossSectionSet>)
+    part = new Part(false);
+  else
+    part = new Part;
   part->setName(name);
-  addItems(*part, count);
+  for (int i = 0; i < count; ++i) {
+    if constexpr (std::is_same_v<Part, vyn::ie::DexHorizontalAlignment>)
+      part->addSegment(new vyn::ie::DexLine2D);
+    else if constexpr (std::is_same_v<Part, vyn::ie::DexVerticalAlignment>)
+      part->addLongSection(new vyn::ie::DexLongSection(vyn::ie::DexLongSection::LEVEL_POINT));
+    else
+      part->addCrossSection(new vyn::ie::DexCrossSection(nullptr));
+  }
   return part;
 }
 

@@ -71,14 +71,11 @@ std::string asJson(const std::map<std::string, int>& counts) {
   return text + "}";
 }
 
-TEST_F(DxfExport, ARoundTripKeepsEveryObjectLayerCodeAndColour) {
+// Every line type announces as many dash elements as it lists.
+TEST_F(DxfExport, ARoundTripKeepsEveryObjectLayerCodeAndColourAndTheLineTypesAreWhole) {
   const auto original = written("drawing.dxf");
   const auto back = readBack(dir_.file("drawing.dxf"));
   EXPECT_EQ(dxf_test::describe(*original->getIEData()), dxf_test::describe(*back->getIEData()));
-}
-
-TEST_F(DxfExport, EveryLineTypeAnnouncesAsManyDashElementsAsItLists) {
-  written("drawing.dxf");
   std::istringstream text(dex_test::readFile(dir_.file("drawing.dxf")));
   std::vector<std::pair<int, int>> announcedAndListed;  // per LTYPE entry
   bool inLineType = false;
@@ -112,16 +109,13 @@ TEST_F(DxfExport, CoordinatesAreWrittenInTheSettingsUnitAndReadBackToMeters) {
     const std::string text = dex_test::readFile(dir_.file(name));
     EXPECT_NE(std::string::npos, text.find(std::string("$INSUNITS\n 70\n") + unit.insUnits + "\n"))
         << unit.units;
+    if (unit.units == USFEET) {  // the first point: X the easting, Y the northing
+      EXPECT_NE(std::string::npos, text.find("AcDbPoint\n 10\n6563.307\n 20\n16404.577\n"));
+    }
     const auto back = readBack(dir_.file(name), settings);
     EXPECT_EQ(dxf_test::describe(*original->getIEData()), dxf_test::describe(*back->getIEData()))
         << unit.units;
   }
-  // The first point in US feet: X the easting, Y the northing.
-  DexSettings feet = dxf_test::drawingSettings();
-  feet.distUnits = USFEET;
-  written("feet.dxf", feet);
-  const std::string text = dex_test::readFile(dir_.file("feet.dxf"));
-  EXPECT_NE(std::string::npos, text.find("AcDbPoint\n 10\n6563.307\n 20\n16404.577\n"));
 }
 
 TEST_F(DxfExport, TheDataTypesOfTheSettingsChooseWhatIsWritten) {
@@ -162,7 +156,7 @@ TEST_F(DxfExport, AnExistingFileIsKeptWithoutAYesAndAStoppedExportLeavesNoFile) 
   EXPECT_FALSE(std::ifstream(dir_.file("stopped.dxf")).good());
 }
 
-TEST_F(DxfExport, EzdxfAuditsTheFilesCleanAndEzdxfAndGdalCountWhatTheModelHeld) {
+TEST_F(DxfExport, EzdxfAuditsTheFilesCleanEzdxfAndGdalCountWhatTheModelHeldAndEzdxfsCopiesReadTheSame) {
   if (!peersAvailable())
     GTEST_SKIP() << "python3-ezdxf or gdal-bin is not installed (scripts/deps.sh installs them)";
   const auto original = written("drawing.dxf");
@@ -176,13 +170,7 @@ TEST_F(DxfExport, EzdxfAuditsTheFilesCleanAndEzdxfAndGdalCountWhatTheModelHeld) 
   // GDAL does not report inserts whose block holds nothing but attributes.
   std::erase_if(expected, [](const auto& entry) { return entry.first.rfind("insert|", 0) == 0; });
   EXPECT_NE(std::string::npos, counts.find("\"gdal\": " + asJson(expected))) << counts;
-}
-
-TEST_F(DxfExport, DrawingsEzdxfWritesFromTheModelAreReadWithTheSameCounts) {
-  if (!peersAvailable())
-    GTEST_SKIP() << "python3-ezdxf or gdal-bin is not installed (scripts/deps.sh installs them)";
-  const auto original = written("drawing.dxf");
-  const std::map<std::string, int> expected = dxf_test::countByKindAndLayer(*original->getIEData());
+  // Drawings ezdxf writes from the file are read with the model's counts.
   for (const char* version : {"R12", "R2000", "R2018"}) {
     const std::string path = dir_.file(std::string("ezdxf_") + version + ".dxf");
     const dex_test::ToolProcess run =
@@ -190,7 +178,9 @@ TEST_F(DxfExport, DrawingsEzdxfWritesFromTheModelAreReadWithTheSameCounts) {
                             dir_.file("drawing.dxf") + "' '" + path + "'");
     ASSERT_EQ(0, run.exitCode) << run.output;
     const auto back = readBack(path);
-    EXPECT_EQ(expected, dxf_test::countByKindAndLayer(*back->getIEData())) << version;
+    EXPECT_EQ(dxf_test::countByKindAndLayer(*original->getIEData()),
+              dxf_test::countByKindAndLayer(*back->getIEData()))
+        << version;
   }
 }
 TEST_F(DxfExport, TheToolDrawsTheSurveyWithItsLineworkFromCodes) {

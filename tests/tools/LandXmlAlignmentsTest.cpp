@@ -126,7 +126,7 @@ class LandXmlAlignments : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(LandXmlAlignments, EveryElementKindBecomesItsElementClassWithAzimuthsLengthsAndRadii) {
+TEST_F(LandXmlAlignments, ARoadBecomesItsElementsEquationsAndProfileAndRoundTripsSchemaValid) {
   const LandXmlRun run = readText(dir_, document(kRoad));
   EXPECT_EQ(DEX_RESULT_OK, run.result);
   const DexAlignment& road = onlyAlignment(run);
@@ -153,23 +153,17 @@ TEST_F(LandXmlAlignments, EveryElementKindBecomesItsElementClassWithAzimuthsLeng
   const auto& out = dynamic_cast<const DexSpiral&>(*plan.getSegmentAt(3));
   EXPECT_EQ(DexSpiral::CUBIC_PARABOLA, out.getSpiralType());
   EXPECT_EQ(178.885, out.getData(DexSpiral::SPIRAL_CONSTANT));
-}
-
-TEST_F(LandXmlAlignments, StationEquationsFormAValidatedSetOfTheAlignment) {
-  const LandXmlRun run = readText(dir_, document(kRoad));
-  const DexStaEquationSet* set = onlyAlignment(run).getStaEquationSet();
+  // The station equations form a set of the alignment, the second one's back station completed.
+  const DexStaEquationSet* set = road.getStaEquationSet();
   ASSERT_NE(nullptr, set);
-  EXPECT_EQ(set, horizontalOf(onlyAlignment(run)).getStaEquationSet());
+  EXPECT_EQ(set, plan.getStaEquationSet());
   EXPECT_EQ(L"Main", set->getName());
   ASSERT_EQ(2, set->getNumberOfEquations());
   EXPECT_EQ(L"E1", set->getEquationAt(0)->getName());
-  EXPECT_EQ(1300.0, set->getEquationAt(1)->getData(DexStaEquation::STATION_BACK));  // completed
+  EXPECT_EQ(1300.0, set->getEquationAt(1)->getData(DexStaEquation::STATION_BACK));
   EXPECT_EQ(2000.0, set->getEquationAt(1)->getData(DexStaEquation::STATION_AHEAD));
-}
-
-TEST_F(LandXmlAlignments, ProfileVerticesBecomeVerticalElementsAndLongSectionsWithTheirGrades) {
-  const LandXmlRun run = readText(dir_, document(kRoad));
-  const DexVerticalAlignment& profile = verticalOf(onlyAlignment(run));
+  // The profile's vertices become vertical elements and long sections with their grades.
+  const DexVerticalAlignment& profile = verticalOf(road);
   EXPECT_EQ(L"FG", profile.getName());
   struct Case {
     DexVerticalElement::EElementType type;
@@ -204,16 +198,12 @@ TEST_F(LandXmlAlignments, ProfileVerticesBecomeVerticalElementsAndLongSectionsWi
     EXPECT_NEAR(c.gradeOut, section.getData(DexLongSection::GRADE), kTight);
     EXPECT_EQ(c.section == DexLongSection::PARABOLA_POINT ? &element : nullptr, section.getParabola());
   }
-}
-
-TEST_F(LandXmlAlignments, ARoadRoundTripsSchemaValidToTheWrittenDecimals) {
-  const LandXmlRun first = readText(dir_, document(kRoad));
   const std::string file = dir_.file("written.xml");
-  ASSERT_EQ(DEX_RESULT_OK, exportTo(first, file));
+  ASSERT_EQ(DEX_RESULT_OK, exportTo(run, file));
   EXPECT_TRUE(validates(file)) << dex_test::readFile(file);
   const LandXmlRun second = importFile(file);
   EXPECT_EQ(DEX_RESULT_OK, second.result);
-  expectSameRoad(onlyAlignment(first), onlyAlignment(second), kWritten);
+  expectSameRoad(road, onlyAlignment(second), kWritten);
 }
 
 TEST_F(LandXmlAlignments, RealRoadsImportWithTheirCountsAndRoundTrip) {
@@ -419,19 +409,19 @@ LandXmlRun importInto(const std::string& path, DexRoadTemplatesDictionary* templ
   return run;
 }
 
-TEST_F(LandXmlAlignments, CrossSectionsPlaceSharedTemplatesOfTheirSurfacesAtTheirStations) {
-  const LandXmlRun run = readText(dir_, document(roadWith(kSections)));
+TEST_F(LandXmlAlignments, CrossSectionsShareTemplatesAndRoundTripSchemaValidInEitherTemplateConvention) {
+  const std::vector<std::string> expected = {
+      "XS",
+      "120.000: EG 1 0 (-10.000 49.500 ) (0.000 50.000 ) (10.000 49.800 ) EG 120 1 0 (15.000 49.000 ) "
+      "(20.000 48.500 ) FG 0 2 (-6.000 50.200 KS) (0.000 50.350 CL) (6.000 50.200 edge)",
+      "200.000: FG 0 2 (-6.000 50.200 KS) (0.000 50.350 CL) (6.000 50.200 edge)",
+      "300.500: FG 300.5 0 0 (-7.000 51.000 ) (7.000 51.000 )"};
+  const std::string source = dir_.write("sections.xml", document(roadWith(kSections)));
+  const LandXmlRun run = importFile(source);
   EXPECT_EQ(DEX_RESULT_OK, run.result);
   const DexCrossSectionSet* set = sectionsOf(onlyAlignment(run));
   ASSERT_NE(nullptr, set);
-  EXPECT_EQ(
-      (std::vector<std::string>{
-          "XS",
-          "120.000: EG 1 0 (-10.000 49.500 ) (0.000 50.000 ) (10.000 49.800 ) EG 120 1 0 (15.000 49.000 ) "
-          "(20.000 48.500 ) FG 0 2 (-6.000 50.200 KS) (0.000 50.350 CL) (6.000 50.200 edge)",
-          "200.000: FG 0 2 (-6.000 50.200 KS) (0.000 50.350 CL) (6.000 50.200 edge)",
-          "300.500: FG 300.5 0 0 (-7.000 51.000 ) (7.000 51.000 )"}),
-      describe(*set));
+  EXPECT_EQ(expected, describe(*set));
   EXPECT_EQ(set->getCrossSectionAt(0)->getRoadTemplateAt(2), set->getCrossSectionAt(1)->getRoadTemplateAt(0));
   EXPECT_TRUE(set->isTemplateUsed(L"FG 300.5"));
   EXPECT_EQ(120.0, set->getStaStart());
@@ -439,9 +429,6 @@ TEST_F(LandXmlAlignments, CrossSectionsPlaceSharedTemplatesOfTheirSurfacesAtThei
   const DexRoadTemplatesDictionary& templates = *run.data().getIERoadTemplatesDictionary();
   EXPECT_EQ(4, templates.getNumberOfRoadTemplates());
   EXPECT_TRUE(templates.areCentralOffsetsUsed() && templates.areAbsHeightsUsed());
-}
-
-TEST_F(LandXmlAlignments, CrossSectionsRoundTripSchemaValidInEitherTemplateConvention) {
   struct Case {
     bool central, absolute;
     std::vector<double> firstDesign;  // offsets and heights of FG as the dictionary holds them
@@ -450,8 +437,6 @@ TEST_F(LandXmlAlignments, CrossSectionsRoundTripSchemaValidInEitherTemplateConve
       {true, true, {-6, 50.2, 0, 50.35, 6, 50.2}},
       {false, false, {-6, 50.2, 6, 0.15, 6, -0.15}},
   };
-  const std::string source = dir_.write("sections.xml", document(roadWith(kSections)));
-  const std::vector<std::string> expected = describe(*sectionsOf(onlyAlignment(importFile(source))));
   for (const Case& c : cases) {
     const LandXmlRun first = importInto(source, new DexRoadTemplatesDictionary(c.central, c.absolute));
     const DexRoadTemplate& design =

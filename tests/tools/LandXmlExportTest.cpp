@@ -219,16 +219,30 @@ class LandXmlExport : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(LandXmlExport, TheModelWritesAValidDocumentThatReadsBackWhole) {
+// Objects LandXML cannot carry are counted and the rest is written; the written document is not
+// overwritten without a yes.
+TEST_F(LandXmlExport, TheModelWritesAValidDocumentThatReadsBackWholeButForWhatLandXmlCannotCarry) {
+  const dex_test::LogCapture log;
   const LandXmlRun written = modelRun();
+  auto* label = new DexTextLabel();
+  label->setText(L"note");
+  written.dataset().add(label);
+  written.dataset().add(new DexArc());
+  auto* single = new DexPolyLine(false);
+  single->addStation(station(1, 2, 3));
+  written.dataset().add(single);
   const std::string file = dir_.file("model.xml");
-  ASSERT_EQ(DEX_RESULT_OK, exportTo(written, file));
+  ASSERT_EQ(kNotHeld, exportTo(written, file));
+  EXPECT_EQ(1, log.countMessage(L"3 objects LandXML cannot carry were not written"));
   EXPECT_TRUE(validates(file)) << dex_test::readFile(file);
   const LandXmlRun read = importFile(file);
   EXPECT_EQ(DEX_RESULT_OK, read.result);
-  expectSameContent(written.dataset(), read.dataset(), kWritten);
+  expectSameContent(modelRun().dataset(), read.dataset(), kWritten);
   EXPECT_EQ(1, read.dataset().findObjectListByName(L"Control")->getNumberOfObjects());
   EXPECT_EQ(2, read.dataset().getSurfaceAt(0)->getBreaklineAt(0)->getBreaklineType());
+  const std::string before = dex_test::readFile(file);
+  EXPECT_EQ(DEX_RESULT_FILE_ERROR, exportTo(read, file));  // no message box: the host's "no"
+  EXPECT_EQ(before, dex_test::readFile(file));
 }
 
 TEST_F(LandXmlExport, ARealSubdivisionRoundTripsToTheWrittenDecimals) {
@@ -272,21 +286,6 @@ TEST_F(LandXmlExport, CoordinatesAreWrittenInTheSettingsUnitsAndDecimals) {
   }
 }
 
-TEST_F(LandXmlExport, ObjectsLandXmlCannotCarryAreCountedAndTheRestIsWritten) {
-  const dex_test::LogCapture log;
-  LandXmlRun run = modelRun();
-  auto* label = new DexTextLabel();
-  label->setText(L"note");
-  run.dataset().add(label);
-  run.dataset().add(new DexArc());
-  auto* single = new DexPolyLine(false);
-  single->addStation(station(1, 2, 3));
-  run.dataset().add(single);
-  const std::string file = dir_.file("remarks.xml");
-  EXPECT_EQ(kNotHeld, exportTo(run, file));
-  EXPECT_EQ(1, log.countMessage(L"3 objects LandXML cannot carry were not written"));
-}
-
 TEST_F(LandXmlExport, PointsOfOneNameGoIntoCgPointsOfTheirOwnAndAreasIntoClosedFeatures) {
   LandXmlRun run;
   run.loader->initIEData(settingsFor({POINTS, LINES}));
@@ -306,12 +305,8 @@ TEST_F(LandXmlExport, PointsOfOneNameGoIntoCgPointsOfTheirOwnAndAreasIntoClosedF
   EXPECT_TRUE(dynamic_cast<const DexPolyLine*>(read.dataset().getObjectAt(3))->isClosed());
 }
 
-TEST_F(LandXmlExport, RefusedOverwritesAndStoppedExportsLeaveNoDocument) {
-  const std::string before = "keep me";
-  const std::string existing = dir_.write("existing.xml", before);
+TEST_F(LandXmlExport, AnUnwritableOrStoppedExportLeavesNoDocument) {
   const LandXmlRun run = modelRun();
-  EXPECT_EQ(DEX_RESULT_FILE_ERROR, exportTo(run, existing));  // no message box: the host's "no"
-  EXPECT_EQ(before, dex_test::readFile(existing));
   EXPECT_EQ(DEX_RESULT_FILE_ERROR, exportTo(run, dir_.file("no/such/folder.xml")));
   DexData::stopProcess_ = true;
   const std::string stopped = dir_.file("stopped.xml");

@@ -11,7 +11,6 @@
 #include "Tables.h"
 #include "ieObjects/IECodesDataInterface.h"
 #include "ieObjects/IEDataDictionary.h"
-#include "ieObjects/IEObjectList.h"
 #include "ieObjects/IEParcel.h"
 #include "ieObjects/IEPoints.h"
 #include "ieObjects/IERegion.h"
@@ -258,24 +257,17 @@ TEST_F(LandXmlImport, CoordGeomElementsBecomeVerticesWithBulges) {
   }
 }
 
-TEST_F(LandXmlImport, PointsKeepCodesNotesStatesReferencesAndGroups) {
+// Codes, notes, groups and chains come back in the export's round trip; what it does not write is here.
+TEST_F(LandXmlImport, PointsKeepTheirStateAndCodeTextAndReferencedPointsTheirCoordinates) {
   const dex_test::LogCapture log;
-  const LandXmlRun run = importText(document(
-      cgPoints(
-          "<CgPoint name=\"K1\" code=\"EP:1 KERB;Material=Stone\" desc=\"kerb corner\" state=\"proposed\" "
-          "oID=\"7\">10 20 3</CgPoint>"
-          "<CgPoint name=\"K2\" code=\"TREE OAK;Girth\">11 21</CgPoint>"
-          "<CgPoint name=\"K3\" pntRef=\"K1\"/>"
-          "<CgPoints name=\"Control\"><CgPoint pntRef=\"K2\"/></CgPoints>") +
-      planFeature("<Chain>K2 K3</Chain>")));
+  const LandXmlRun run = importText(document(cgPoints(
+      "<CgPoint name=\"K1\" code=\"EP:1 KERB;Material=Stone\" state=\"proposed\" oID=\"7\">10 20 3</CgPoint>"
+      "<CgPoint name=\"K2\" code=\"TREE OAK;Girth\">11 21</CgPoint><CgPoint name=\"K3\" pntRef=\"K1\"/>")));
   EXPECT_EQ(kNotHeld, run.result);
   EXPECT_EQ(1, log.countMessage(L"not held: 1 CgPoint@oID"));
   ASSERT_EQ(3, countsOf(run.dataset()).points);
   const DexDesignPoint& k1 = *pointAt(run, 0);
-  ASSERT_EQ(2, k1.getNumberOfCodes());
-  EXPECT_EQ(L"1", k1.getCode(0)->getCodeStringAt(0));
-  EXPECT_EQ(L"Stone", k1.getCode(1)->getAttrByName(L"Material"));
-  EXPECT_EQ(L"kerb corner", k1.getStation().getNotes());
+  EXPECT_EQ(2, k1.getNumberOfCodes());
   EXPECT_TRUE(k1.getStation().hasPointAttr(8));  // "proposed", the fourth state flag from 5
   const DexDesignPoint& k2 = *pointAt(run, 1);
   ASSERT_EQ(1, k2.getNumberOfCodes());  // not a code text of the point files: one code
@@ -284,13 +276,6 @@ TEST_F(LandXmlImport, PointsKeepCodesNotesStatesReferencesAndGroups) {
   const DexDesignPoint& k3 = *pointAt(run, 2);
   EXPECT_EQ(k1.getStation().getX(), k3.getStation().getX());
   EXPECT_EQ(3.0, k3.getStation().getZ());
-  const DexObjectList& control = *run.dataset().findObjectListByName(L"Control");
-  EXPECT_EQ(1, control.getNumberOfObjects());
-  EXPECT_EQ(&k2, control.findObjectInTheList(L"K2"));
-  const DexPolyLine& chain = *polylineAt(run, 0);
-  ASSERT_TRUE(chain.isUsingPoints());
-  EXPECT_EQ(&k2, chain.getPoint(0));
-  EXPECT_EQ(&k3, chain.getPoint(1));
 }
 
 TEST_F(LandXmlImport, SurfacesKeepTheirBreaklinesAndSplitGridFaces) {

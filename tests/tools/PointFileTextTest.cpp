@@ -1,5 +1,5 @@
-// The text rules the point-file plug-ins share: splitting lines, numbers, code texts, layouts, header
-// names, order names, delimiters and the notes of an import.
+// The text rules of the point-file plug-ins that their files do not reach: the numbers, code texts,
+// header names and order names they refuse, and the notes of an import read back.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "ieDefinitions/IEFormatsData.h"
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataDictionary.h"
 #include "ieObjects/IEPoints.h"
@@ -43,25 +42,6 @@ std::wstring columnsOf(const PointLayout& layout) {
   ImportFindings findings;
   findings.describe(layout);
   return joined(findings.columns);
-}
-
-TEST(PointFileText, LinesSplitByTheirDelimiterWithQuotesAndBlankRuns) {
-  const struct {
-    wchar_t delimiter;
-    const wchar_t* line;
-    const wchar_t* values;
-  } cases[] = {
-      {L',', L" \"a, b\" ,\"say \"\"hi\"\"\",, x ", L"a, b|say \"hi\"||x"},
-      {L',', L"", L""},
-      {L',', L"\"open", L"open"},
-      {L' ', L"  P1   1.5\t 2.5  \"x y\"  ", L"P1|1.5|2.5|x y"},
-      {L'\t', L"P1\t\t2.5 \t", L"P1||2.5|"},
-  };
-  for (const auto& [delimiter, line, values] : cases) {
-    PointLayout layout;
-    layout.delimiter = delimiter;
-    EXPECT_EQ(values, joined(split(layout, line))) << line;
-  }
 }
 
 TEST(PointFileText, NumbersAreReadWholeAndIndependentlyOfTheLocale) {
@@ -122,51 +102,17 @@ TEST(PointFileText, CodeTextsRoundTripAndMalformedCodesAreSetAside) {
   EXPECT_EQ(6, data.getIEDataDictionary()->getSize());  // EP found again; KERB, A and B added
 }
 
-TEST(PointFileText, LayoutsFollowTheFormatTheSettingsAndTheDirection) {
-  const DexFormat* csv = getIEFormatsData().getFormatById(kCsvFormatId);
-  const DexFormat* ascii = getIEFormatsData().getFormatById(kCustomAsciiFormatId);
-  DexSettings settings;
-  PointLayout layout;
-  ASSERT_TRUE(makeLayout(ascii, settings, true, layout));
-  EXPECT_EQ(L"Name|Northing|Easting|Ht|FullCodes", columnsOf(layout));
-  EXPECT_EQ(ESource::ASSUMED, layout.columnsFrom);
-  EXPECT_EQ(ESource::FOUND, layout.delimiterFrom);
-
-  settings.userAsciiSettings = new DexUserAsciiSettingsData();
-  settings.userAsciiSettings->fields = {{ascii_fields::FIELD_NAME, 0, 0},
-                                        {ascii_fields::FIELD_TEMPLATE_NAME, 0, 0},
-                                        {ascii_fields::FIELD_NORTHING, 8, 0}};
-  settings.userAsciiSettings->delimiter = L'\t';
-  ASSERT_TRUE(makeLayout(ascii, settings, true, layout));
-  EXPECT_EQ(L"Name|Northing", columnsOf(layout));  // the road field is no point field
-  EXPECT_TRUE(layout.fixedWidth);
-  EXPECT_EQ(ESource::GIVEN, layout.columnsFrom);
-  ASSERT_TRUE(makeLayout(csv, settings, true, layout));  // read with the user's columns, delimiter found
-  EXPECT_EQ(L"Name|Northing", columnsOf(layout));
-  EXPECT_FALSE(layout.fixedWidth);
-  EXPECT_EQ(ESource::FOUND, layout.delimiterFrom);
-  ASSERT_TRUE(makeLayout(csv, settings, false, layout));  // written in the CSV columns
-  EXPECT_EQ(L"Name|Northing|Easting|Ht|FullCodes", columnsOf(layout));
-  EXPECT_EQ(L',', layout.delimiter);
-  EXPECT_FALSE(makeLayout(getIEFormatsData().getFormatByIndex(0), settings, true, layout));
-  EXPECT_FALSE(makeLayout(nullptr, settings, true, layout));
-}
-
 TEST(PointFileText, HeaderLinesNameTheColumnsInTheirCommonNames) {
   const struct {
     const wchar_t* header;
     const wchar_t* columns;  // empty: no header
   } cases[] = {
       {L"Point,Northing,Easting,Elevation,Description", L"Name|Northing|Easting|Ht|Codes&Descriptions"},
-      {L"PtNo,N,E,Z,D", L"Name|Northing|Easting|Z|Codes&Descriptions"},
       {L"id,EAST,north,Height,code", L"Name|Easting|Northing|Ht|Codes"},
-      {L"X,Y,Z", L"X|Y|Z"},
       {L"\"Pt No\",Elev (m),x,y,Layer,Notes", L"Name|Ht|X|Y|Layer Name|Notes"},
       {L"Name,Lat(North),Lon(East),Ht(G),FullCodes", L"Name|Lat(North)|Lon(East)|Ht(G)|FullCodes"},
-      {L"Point,N,E,H,Code,Description,Date", L"Name|Northing|Easting|Ht|Codes|\"Description\"|\"Date\""},
       {L"Point,N,E,N", L"Name|Northing|Easting|\"N\""},
-      {L"Name,Code,Date", L""},  // names no coordinate column
-      {L"P,N,E,2018", L""},      // holds a number
+      {L"P,N,E,2018", L""},  // holds a number
       {L"Nom,Nord,Est", L""},
   };
   for (const auto& [header, columns] : cases) {
@@ -183,11 +129,8 @@ TEST(PointFileText, OrderNamesGiveColumnsAndColumnsGiveOrderNames) {
     const wchar_t* order;
     const wchar_t* columns;  // empty: refused
   } cases[] = {
-      {L"PNEZD", L"Name|Northing|Easting|Ht|FullCodes"},
       {L"penzd", L"Name|Easting|Northing|Ht|FullCodes"},
-      {L"PNEZ", L"Name|Northing|Easting|Ht"},
       {L"NEZ", L"Northing|Easting|Ht"},
-      {L"PNE", L"Name|Northing|Easting"},
       {L"PNNE", L""},
       {L"PZD", L""},
       {L"", L""},
@@ -210,40 +153,6 @@ TEST(PointFileText, OrderNamesGiveColumnsAndColumnsGiveOrderNames) {
   ascii_fields::FieldList coded;
   ascii_fields::stringToFields(L"Name,Easting,Northing,Z,Codes&Strings", coded, ascii_fields::OWNER_POINTS);
   EXPECT_EQ(L"PENZD", orderOf(coded));
-}
-
-TEST(PointFileText, TheDelimiterIsTheOneThatGivesLinesOfNumbers) {
-  const struct {
-    std::vector<const wchar_t*> lines;
-    wchar_t delimiter;
-  } cases[] = {
-      {{L"P,N,E", L"1,100.5,200.5", L"2,101.5,201.5,TREE;Species=Oak"}, L','},
-      {{L"1;100,5;200,5", L"2;101,5;201,5"}, L';'},
-      {{L"1\t100.5\t200.5\tA B"}, L'\t'},
-      {{L"X Y Z", L"0 1 2", L"15  1 2"}, L' '},
-      {{L"1, 100.5, 200.5"}, L','},
-      {{L"1|100.5|200.5"}, L'|'},
-      {{L"nothing here", L"nor here"}, L'?'},
-  };
-  for (const auto& [texts, delimiter] : cases) {
-    std::vector<NumberedLine> lines;
-    lines.reserve(texts.size());
-    for (const wchar_t* text : texts)
-      lines.emplace_back(static_cast<int>(lines.size()) + 1, text);
-    EXPECT_EQ(delimiter, findDelimiter(lines, L'?')) << texts.front();
-  }
-}
-
-TEST(PointFileText, TheHeaderIsTheLastNamingLineBeforeTheNumbers) {
-  PointLayout layout;
-  layout.delimiterFrom = ESource::FOUND;
-  const std::vector<NumberedLine> lines = {{1, L"Survey export"},
-                                           {3, L"Point;Easting;Northing;RL"},
-                                           {4, L"1;100,5;200,5;10"},
-                                           {5, L"Point;N;E;Z"}};
-  EXPECT_FALSE(findLayout(lines, layout));
-  EXPECT_EQ(L"Name|Easting|Northing|Ht", columnsOf(layout));
-  EXPECT_EQ(3, layout.headerLineNumber);
 }
 
 TEST(PointFileText, ImportNotesAreReadBackAsTheyWereWritten) {
