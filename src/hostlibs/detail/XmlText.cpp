@@ -88,7 +88,6 @@ void appendEscapedCharacter(std::wstring& out, wchar_t ch, bool attribute) {
 
 void appendXmlEscaped(std::wstring& out, std::wstring_view text, XmlEscaping where) {
   const bool attribute = where == XmlEscaping::Attribute;
-  out.reserve(out.size() + text.size());
   std::size_t at = 0;
   while (at < text.size()) {
     // The common case: a run of characters written as they are, appended at once.
