@@ -49,37 +49,55 @@ bool resolveReference(std::wstring_view body, wchar_t& resolved) {
   return true;
 }
 
+// A character that needs neither a reference nor a replacement anywhere.
+bool isPlainXmlCharacter(wchar_t ch) noexcept {
+  const auto value = static_cast<char32_t>(ch);
+  return value >= 0x20 && value < 0xD800 && ch != L'&' && ch != L'<' && ch != L'>' && ch != L'"';
+}
+
+void appendEscapedCharacter(std::wstring& out, wchar_t ch, bool attribute) {
+  switch (ch) {
+    case L'&':
+      out += L"&amp;";
+      break;
+    case L'<':
+      out += L"&lt;";
+      break;
+    case L'>':
+      out += L"&gt;";
+      break;
+    case L'"':
+      out += L"&quot;";
+      break;
+    case L'\r':
+      out += L"&#13;";
+      break;
+    case L'\t':
+      out += attribute ? L"&#9;" : L"\t";
+      break;
+    case L'\n':
+      out += attribute ? L"&#10;" : L"\n";
+      break;
+    default:
+      out += isXmlCharacter(ch) ? ch : kReplacementCharacter;
+      break;
+  }
+}
+
 }  // namespace
 
 void appendXmlEscaped(std::wstring& out, std::wstring_view text, XmlEscaping where) {
   const bool attribute = where == XmlEscaping::Attribute;
-  for (const wchar_t ch : text) {
-    switch (ch) {
-      case L'&':
-        out += L"&amp;";
-        break;
-      case L'<':
-        out += L"&lt;";
-        break;
-      case L'>':
-        out += L"&gt;";
-        break;
-      case L'"':
-        out += L"&quot;";
-        break;
-      case L'\r':
-        out += L"&#13;";
-        break;
-      case L'\t':
-        out += attribute ? L"&#9;" : L"\t";
-        break;
-      case L'\n':
-        out += attribute ? L"&#10;" : L"\n";
-        break;
-      default:
-        out += isXmlCharacter(ch) ? ch : kReplacementCharacter;
-        break;
-    }
+  std::size_t at = 0;
+  while (at < text.size()) {
+    // The common case: a run of characters written as they are, appended at once.
+    std::size_t run = at;
+    while (run < text.size() && isPlainXmlCharacter(text[run]))
+      ++run;
+    out.append(text.substr(at, run - at));
+    if (run == text.size()) return;
+    appendEscapedCharacter(out, text[run], attribute);
+    at = run + 1;
   }
 }
 
@@ -110,41 +128,6 @@ std::wstring unescapeXml(std::wstring_view text) {
     }
   }
   return out;
-}
-
-void forEachXmlAttribute(std::wstring_view attributes,
-                         const std::function<bool(std::wstring_view, std::wstring_view)>& visit) {
-  const std::size_t size = attributes.size();
-  std::size_t at = 0;
-  const auto skipBlanks = [&] {
-    while (at < size && isXmlBlank(attributes[at]))
-      ++at;
-  };
-  while (true) {
-    skipBlanks();
-    if (at >= size) return;
-    const std::size_t nameStart = at;
-    while (at < size && !isXmlBlank(attributes[at]) && attributes[at] != L'=')
-      ++at;
-    const std::wstring_view name = attributes.substr(nameStart, at - nameStart);
-    skipBlanks();
-    if (at >= size || attributes[at] != L'=') continue;  // a word without a value
-    ++at;
-    skipBlanks();
-    std::wstring_view value;
-    if (at < size && (attributes[at] == L'"' || attributes[at] == L'\'')) {
-      const std::size_t close = attributes.find(attributes[at], at + 1);
-      const std::size_t end = close == std::wstring_view::npos ? size : close;
-      value = attributes.substr(at + 1, end - at - 1);
-      at = end + 1;
-    } else {
-      const std::size_t valueStart = at;
-      while (at < size && !isXmlBlank(attributes[at]))
-        ++at;
-      value = attributes.substr(valueStart, at - valueStart);
-    }
-    if (!name.empty() && !visit(name, value)) return;
-  }
 }
 
 }  // namespace vyn_text::detail

@@ -216,7 +216,7 @@ void XmlTokenReader::flushText() {
   if (!isBlank(text_)) {
     XmlToken& token = pushToken();
     if (depth_ > 0) token.tag = openElement();
-    token.value = text_;
+    token.value.swap(text_);  // both keep their memory for the next texts
   }
   text_.clear();
 }
