@@ -129,6 +129,7 @@ TEST(InfoCommand, ShowsLayoutLinesDatasetsObjectKindsCodesAndExtent) {
         "  east    293989.188 .. 294139.253\n"})
     EXPECT_TRUE(contains(run.out, part)) << part << "\n" << run.out;
   EXPECT_TRUE(contains(run.err, "dexchange: note: ")) << run.err;
+  EXPECT_FALSE(contains(run.out, "alignment")) << "no roads, no summary of them";
 }
 
 TEST(InfoCommand, NamesTheFormatByGuidIndexNameTitlePrefixOrExtension) {

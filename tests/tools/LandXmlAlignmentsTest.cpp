@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LandXmlFixture.h"
+#include "ToolRun.h"
 #include "ieDefinitions/IEFormats.h"
 #include "ieObjects/IEAlignment.h"
 #include "ieObjects/IECrossSections.h"
@@ -204,6 +205,20 @@ TEST_F(LandXmlAlignments, ARoadBecomesItsElementsEquationsAndProfileAndRoundTrip
   const LandXmlRun second = importFile(file);
   EXPECT_EQ(DEX_RESULT_OK, second.result);
   expectSameRoad(road, onlyAlignment(second), kWritten);
+  // The tool's summary of the roads it read.
+  const dex_test::ToolRun info = dex_test::runApart("info '" + file + "'");
+  EXPECT_EQ(0, info.exitCode) << info.err;
+  EXPECT_TRUE(dex_test::contains(
+      info.out,
+      "alignments: 1\n  \"Main\": stations 100.000 .. 1060.000, station equations \"Main\"\n"
+      "    horizontal \"Main\": stations 100.000 .. 1060.000, 4 elements (1 line, 1 curve, 2 spirals, 0 "
+      "intersection points), station equations \"Main\"\n"
+      "    vertical \"FG\": stations 100.000 .. 1060.000, 5 vertical elements, 5 long sections\n"
+      "alignment parts: 1 horizontal, 1 vertical, 0 cross-section sets, 0 road-string sets\n"
+      "station-equation sets: 1\n  \"Main\": 2 equations\n"
+      "    \"E1\": chainage 400.000, back 400.000, ahead 1000.000\n"
+      "    \"1\": chainage 700.000, back 1300.000, ahead 2000.000\n"))
+      << info.out;
 }
 
 TEST_F(LandXmlAlignments, RealRoadsImportWithTheirCountsAndRoundTrip) {
