@@ -55,33 +55,27 @@ bool isPlainXmlCharacter(wchar_t ch) noexcept {
   return value >= 0x20 && value < 0xD800 && ch != L'&' && ch != L'<' && ch != L'>' && ch != L'"';
 }
 
+// Writes one character that is not plain: as its reference, as itself (TAB and LF in text), or as
+// U+FFFD when XML cannot carry it.
 void appendEscapedCharacter(std::wstring& out, wchar_t ch, bool attribute) {
-  switch (ch) {
-    case L'&':
-      out += L"&amp;";
-      break;
-    case L'<':
-      out += L"&lt;";
-      break;
-    case L'>':
-      out += L"&gt;";
-      break;
-    case L'"':
-      out += L"&quot;";
-      break;
-    case L'\r':
-      out += L"&#13;";
-      break;
-    case L'\t':
-      out += attribute ? L"&#9;" : L"\t";
-      break;
-    case L'\n':
-      out += attribute ? L"&#10;" : L"\n";
-      break;
-    default:
-      out += isXmlCharacter(ch) ? ch : kReplacementCharacter;
-      break;
+  struct Reference {
+    wchar_t character;
+    std::wstring_view text;
+    bool inAttributesOnly;
+  };
+  static constexpr Reference kReferences[] = {
+      {L'&', L"&amp;", false},  {L'<', L"&lt;", false}, {L'>', L"&gt;", false}, {L'"', L"&quot;", false},
+      {L'\r', L"&#13;", false}, {L'\t', L"&#9;", true}, {L'\n', L"&#10;", true}};
+  for (const Reference& reference : kReferences) {
+    if (reference.character != ch) continue;
+    if (attribute || !reference.inAttributesOnly) {
+      out += reference.text;
+    } else {
+      out += ch;
+    }
+    return;
   }
+  out += isXmlCharacter(ch) ? ch : kReplacementCharacter;
 }
 
 }  // namespace
