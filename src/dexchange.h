@@ -87,6 +87,7 @@
 #include "ieUtils/IELinework.h"
 #include "ieUtils/IELocalization.h"
 #include "ieUtils/IENaturalNames.h"
+#include "ieUtils/IEParserQueries.h"
 #include "ieUtils/IEParsersLoader.h"
 #include "ieUtils/IERunProgress.h"
 #include "ieUtils/IESettings.h"

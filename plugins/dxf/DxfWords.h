@@ -6,6 +6,10 @@
 #include "ieDefinitions/IEFormats.h"
 #include "ieDefinitions/IEResult.h"
 
+namespace vyn::ie::families {
+struct FormatFamily;
+}
+
 // The words, group codes and limits of AutoCAD DXF that the DXF importer and exporter share.
 //
 // A DXF file is a list of groups, each two lines: an integer group code, then its value. Group 0
@@ -15,6 +19,9 @@
 // X axis, and a positive bulge turns counter-clockwise, both as seen on the drawing; the model keeps
 // them so.
 namespace vyn::ie::dxf {
+
+// The DXF family of the shipped plug-ins (DxfFamily.cpp).
+extern const families::FormatFamily kFamily;
 
 // "AutoCAD DXF (*.dxf)".
 inline constexpr const wchar_t* kDxfFormatId = L"{5373CF88-2FB9-458D-B233-3F539F08C588}";

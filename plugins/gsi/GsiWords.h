@@ -7,6 +7,10 @@
 #include "ieDefinitions/IEResult.h"
 #include "ieUtils/IEUtilsUnits.h"
 
+namespace vyn::ie::families {
+struct FormatFamily;
+}
+
 // The words, unit digits and limits of Leica GSI that the GSI importer and exporter share.
 //
 // A GSI line is a block of words separated by one blank. Every word has the same layout:
@@ -21,6 +25,9 @@
 // 7 + 16. GSI coordinates are easting (81, 84) before northing (82, 85); the model keeps the northing
 // first.
 namespace vyn::ie::gsi {
+
+// The GSI family of the shipped plug-ins (GsiFamily.cpp).
+extern const families::FormatFamily kFamily;
 
 // "GSI8 (*.gsi)", "GSI16 (*.gsi)" and "Leica GSI Files (*.gsi)" (import only) of the registry.
 inline constexpr const wchar_t* kGsi8FormatId = L"{D29B971C-8C74-4CF0-9429-6B77225084DA}";

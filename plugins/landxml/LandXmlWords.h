@@ -7,10 +7,17 @@
 #include "ieObjects/IEObjectsType.h"
 #include "ieUtils/IEUtilsUnits.h"
 
+namespace vyn::ie::families {
+struct FormatFamily;
+}
+
 // The words, numbers and limits of LandXML that the reader and the writer share: element and attribute
 // names, the unit words and what they mean, state and breakline words, and the plug-in's remarks.
 // Names are compared as written in the file after any namespace prefix ("lx:CgPoint" is CgPoint).
 namespace vyn::ie::landxml {
+
+// The LandXML family of the shipped plug-ins (LandXmlFamily.cpp).
+extern const families::FormatFamily kFamily;
 
 // "LandXML (*.xml)" of the registry.
 inline constexpr const wchar_t* kFormatId = L"{11246CDA-812F-45dc-81D4-35173C9A9FE8}";

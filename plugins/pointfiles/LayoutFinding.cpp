@@ -103,13 +103,6 @@ bool isCodes(EColumn column) {
          column == EColumn::FULL_CODES;
 }
 
-int numbersIn(const std::vector<std::wstring_view>& values, bool decimalComma) {
-  double number = 0.0;
-  return static_cast<int>(std::count_if(values.begin(), values.end(), [&](std::wstring_view value) {
-    return parseNumber(value, number, decimalComma);
-  }));
-}
-
 // Whether two column lists read the same (every code column reads the codes with all their parts).
 bool sameKinds(const FieldList& first, const FieldList& second) {
   return std::equal(first.begin(), first.end(), second.begin(), second.end(),
@@ -175,6 +168,13 @@ bool readHeader(const std::vector<std::wstring_view>& values, PointLayout& layou
   layout.fields = fields;
   layout.labels = labels;
   return true;
+}
+
+int numbersIn(const std::vector<std::wstring_view>& values, bool decimalComma) {
+  double number = 0.0;
+  return static_cast<int>(std::count_if(values.begin(), values.end(), [&](std::wstring_view value) {
+    return parseNumber(value, number, decimalComma);
+  }));
 }
 
 wchar_t findDelimiter(const std::vector<NumberedLine>& lines, wchar_t fallback) {

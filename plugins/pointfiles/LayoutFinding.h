@@ -30,6 +30,9 @@ std::wstring orderOf(const ascii_fields::FieldList& fields);
 // column or a value is a number: such a line is no header.
 bool readHeader(const std::vector<std::wstring_view>& values, PointLayout& layout);
 
+// How many of the values read as numbers (see parseNumber).
+int numbersIn(const std::vector<std::wstring_view>& values, bool decimalComma);
+
 // The delimiter that splits the lines into the most lines of two numbers or more: tab, semicolon,
 // comma, pipe or runs of blanks (the earlier on a tie). fallback when none gives such a line.
 wchar_t findDelimiter(const std::vector<NumberedLine>& lines, wchar_t fallback);

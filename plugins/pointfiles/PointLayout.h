@@ -11,9 +11,16 @@
 #include "ieUtils/IESettings.h"
 #include "ieUtils/IEUtilsUnits.h"
 
+namespace vyn::ie::families {
+struct FormatFamily;
+}
+
 // The layout of a point file shared by the point-file importer and exporter: which value stands in
 // each column, how the columns are separated, and the units and decimals of the coordinates.
 namespace vyn::ie::point_files {
+
+// The point-file family of the shipped plug-ins (PointFileFamily.cpp).
+extern const families::FormatFamily kFamily;
 
 // The formats the point-file plug-ins read and write.
 inline constexpr const wchar_t* kCsvFormatId = L"{A9A6A37F-F823-4509-9B41-3AC02B45CAA2}";

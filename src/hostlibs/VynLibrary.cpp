@@ -147,6 +147,12 @@ LibraryResult GetLibraryFunctionAddress(HINSTANCE& module, void*& address, const
   }
 }
 
+void* FindLibraryFunctionAddress(HINSTANCE module, const char* functionName) {
+  if (module == nullptr || functionName == nullptr) return nullptr;
+  std::string error;
+  return findExport(module, functionName, error);
+}
+
 void FreeLibraryFunction(HINSTANCE& module) {
   if (module != nullptr) dlclose(module);
   module = nullptr;

@@ -60,6 +60,10 @@ LibraryResult GetLibraryFunction(HINSTANCE& module, Function& function, const wc
   return result;
 }
 
+// The address of a further export of a library loaded by GetLibraryFunction (an optional entry point);
+// null for a null module or a name the library does not export.
+DEX_API void* FindLibraryFunctionAddress(HINSTANCE module, const char* functionName);
+
 // Releases a library loaded by GetLibraryFunction and sets module to null; a null module is left as
 // it is. Entry points taken from the library must not be called afterwards.
 DEX_API void FreeLibraryFunction(HINSTANCE& module);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "ToolRun.h"
+#include "support/ToolRun.h"
 #include "ieDefinitions/IEFormatsData.h"
 #include "pointfiles/PointLayout.h"
 #include "support/TempDir.h"
@@ -182,6 +182,72 @@ TEST(InfoCommand, TheJsonReportTellsTheLayoutTheLinesAndTheContents) {
               vyn::ie::getIEFormatsData().getIndexFormatById(vyn::ie::point_files::kCustomAsciiFormatId)) +
           " 25 {'design points': 27}\n",
       run.output);
+}
+
+// Without --from, a file whose extension fits several formats the tool reads, or none, or that its
+// content contradicts, is read as its content shows, and a note says why; --from still decides.
+TEST(InfoCommand, TakesTheFormatFromTheContentWhereTheExtensionCannotTell) {
+  const TempDir dir;
+  const auto copy = [&dir](const std::string& source, const std::string& name) {
+    return dir.write(name, dex_test::readFile(dex_test::dataFile(source)));
+  };
+  const struct {
+    std::string file;
+    const char* format;
+    const char* note;  // after "<file> read as <format> by its content"
+  } cases[] = {
+      {copy("landxml/crews_polyline.xml", "survey.txt"), "LandXML (*.xml)",
+       ", not as Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf) as its extension .txt "
+       "suggests"},
+      {copy("gsi/geodepy_gsisample.gsi", "traverse.gsi"), "GSI16 (*.gsi)",
+       " (its extension .gsi fits 3 formats the tool reads)"},
+      {copy("pointfiles/pdal_file1.txt", "points.dat"),
+       "Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf)",
+       " (its extension .dat fits no format the tool reads)"},
+      {copy("dxf/ezdxf_ASCII_R12.dxf", "drawing"), "AutoCAD DXF (*.dxf)", " (it has no extension)"},
+      {dir.write("semicolons.csv", "P1;1000,5;2000,5;10\nP2;1001;2001;11\n"),
+       "Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf)",
+       " (its extension .csv fits 2 formats the tool reads)"},
+  };
+  for (const auto& [file, format, note] : cases) {
+    const auto run = runApart("info '" + file + "'");
+    EXPECT_EQ(0, run.exitCode) << file << "\n" << run.err;
+    EXPECT_TRUE(contains(run.out, std::string("format:   ") + format + "\n")) << file << "\n" << run.out;
+    EXPECT_TRUE(contains(run.err, "note: " + file + " read as " + format + " by its content" + note + "\n"))
+        << run.err;
+  }
+  const auto given = runApart("info '" + cases[1].file + "' --from 'GSI8'");
+  EXPECT_TRUE(contains(given.out, "format:   GSI8 (*.gsi)\n")) << given.out;
+  EXPECT_FALSE(contains(given.err, "by its content")) << given.err;
+}
+
+TEST(InfoCommand, AFileWhoseContentFitsNothingGivesOneClearLine) {
+  const TempDir dir;
+  std::string binary(600, '\0');
+  for (std::size_t i = 0; i < binary.size(); ++i)
+    binary[i] = static_cast<char>(i * 7);
+  const struct {
+    std::string file;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {dir.write("empty.csv", ""), 1, "info: " + dir.file("empty.csv") + " is empty: there is nothing to read"},
+      {dir.write("blob", binary), 2,
+       "info: cannot tell the format of " + dir.file("blob") +
+           " (no extension): its content fits no format the tool reads; name it with --from"},
+      {dir.write("blob.vxml", binary), 2,
+       "info: no plug-in reads Vyn XML (*.vxml), which the extension .vxml of " + dir.file("blob.vxml") +
+           " suggests, and its content fits no format the tool reads; name it with --from"},
+      {dir.write("blob.txt", binary), 1,
+       "info: " + dir.file("blob.txt") +
+           " holds nothing readable as Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf)"},
+  };
+  for (const auto& [file, exitCode, message] : cases) {
+    const auto run = runApart("info '" + file + "'");
+    EXPECT_EQ(exitCode, run.exitCode) << file << "\n" << run.err;
+    EXPECT_TRUE(contains(run.err, "dexchange: " + message + "\n")) << run.err;
+    EXPECT_EQ("", run.out);
+  }
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "ToolRun.h"
+#include "support/ToolRun.h"
 #include "ieDefinitions/IEFormatsData.h"
+#include "ieUtils/IEParserQueries.h"
 #include "support/TempDir.h"
 
 using vyn::ie::DexCommonType;
@@ -16,7 +19,9 @@ using vyn::ie::DexFlags;
 
 namespace {
 
+using dex_test::contains;
 using dex_test::linesOf;
+using dex_test::TempDir;
 using dex_test::ToolRun;
 
 ToolRun runFormats(const std::string& arguments) {
@@ -34,6 +39,32 @@ std::vector<int> listedIndexes(const ToolRun& run) {
 
 const vyn::ie::DexFormatsData& registry() {
   return vyn::ie::getIEFormatsData();
+}
+
+// The cells of a table line: two blanks or more apart.
+std::vector<std::string> cellsOf(const std::string& line) {
+  std::vector<std::string> cells;
+  for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos;) {
+    const std::size_t end = std::min(line.find("  ", at), line.size());
+    cells.push_back(line.substr(at, end - at));
+    at = line.find_first_not_of(' ', end);
+  }
+  return cells;
+}
+
+// The Tool column of a table, by registry index.
+std::map<int, std::string> toolColumn(const ToolRun& run) {
+  std::map<int, std::string> tool;
+  for (const std::string& line : linesOf(run.out)) {
+    const std::vector<std::string> cells = cellsOf(line);
+    if (cells.size() > 3 && std::isdigit(static_cast<unsigned char>(cells[0][0])) != 0)
+      tool[std::stoi(cells[0])] = cells[3];
+  }
+  return tool;
+}
+
+std::string utf8(const CVynStringT<wchar_t>& text) {
+  return vyn_text::toUtf8(text.GetString());
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
@@ -73,16 +104,62 @@ TEST(FormatsCommand, ListsTheWholeRegistryWithAHeadingAndACount) {
       {"64", "CSV (Comma delimited) (.csv)", "export", "read, write", "csv", "POINTS,POINT_LISTS", "dist any",
        "export ExportParsers"},
   };
-  for (const std::vector<std::string>& row : rows) {
-    const std::string& line = lines[static_cast<std::size_t>(std::stoi(row[0])) + 1];
-    std::vector<std::string> cells;  // the cells are two blanks or more apart
-    for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos;) {
-      const std::size_t end = std::min(line.find("  ", at), line.size());
-      cells.push_back(line.substr(at, end - at));
-      at = line.find_first_not_of(' ', end);
-    }
-    EXPECT_EQ(row, cells);
+  for (const std::vector<std::string>& row : rows)
+    EXPECT_EQ(row, cellsOf(lines[static_cast<std::size_t>(std::stoi(row[0])) + 1]));
+}
+
+// What "formats --tool" lists is what converts: a sample is written through every row the Tool column
+// says the tool writes and read back through every row it says the tool reads (a file of the row's
+// extension written before), and every other row refuses both.
+TEST(FormatsCommand, TheToolListsExactlyTheRowsItConverts) {
+  std::map<int, std::string> tool = toolColumn(runFormats("--tool"));
+  ASSERT_EQ(7u, tool.size());
+  const TempDir dir;
+  const std::string sample = dir.write("sample.csv", "Name,Northing,Easting,Ht,Code\nP1,1000.5,2000.25,10,CP\n"
+                                                     "P2,1010.5,2010.25,11,EP\n");
+  std::map<std::string, std::string> written;  // by extension
+  const auto extensionOf = [](unsigned int index) { return utf8(registry().getFormatByIndex(index)->getExtension(false)); };
+  for (unsigned int i = 0; i < registry().getNumberOfFormats(); ++i) {
+    const bool writes = contains(tool[static_cast<int>(i)], "write");
+    const std::string out = dir.file("out" + std::to_string(i) + "." + extensionOf(i));
+    const ToolRun run = dex_test::runApart("convert '" + sample + "' '" + out + "' --to " + std::to_string(i));
+    EXPECT_EQ(writes, run.exitCode == 0) << i << "\n" << run.err;
+    if (writes && run.exitCode == 0) written.emplace(extensionOf(i), out);
   }
+  for (unsigned int i = 0; i < registry().getNumberOfFormats(); ++i) {
+    const bool reads = contains(tool[static_cast<int>(i)], "read");
+    const auto file = written.find(extensionOf(i));
+    ASSERT_TRUE(!reads || file != written.end()) << i;
+    const std::string input = file != written.end() ? file->second : sample;
+    const ToolRun run = dex_test::runApart("info '" + input + "' --from " + std::to_string(i));
+    EXPECT_EQ(reads, run.exitCode == 0) << i << "\n" << run.err;
+  }
+}
+
+// Plug-in libraries a host drops on DEXCHANGE_PLUGIN_PATH under the names registry rows give: one that
+// answers which rows it serves and which files are its own (W3DParser), one that only makes parsers
+// (VynMachineParsers, asked through its factories).
+TEST(FormatsCommand, ThirdPartyPluginsOnThePluginPathServeTheRowsTheyAnswerFor) {
+  const std::string path = std::string("DEXCHANGE_PLUGIN_PATH=") + DEXCHANGE_TEST_PLUGIN_DIR;
+  std::map<int, std::string> listed = toolColumn(dex_test::runApart("formats --tool", path));
+  const std::vector<int> thirdParty = indexesWhere([](const vyn::ie::DexFormat& format) {
+    return format.getDllName(false) == L"W3DParser" || format.getDllName(false) == L"VynMachineParsers";
+  });
+  ASSERT_EQ(8u, thirdParty.size());
+  EXPECT_EQ(15u, listed.size());
+  for (const int index : thirdParty)
+    EXPECT_EQ("read, write", listed[index]) << index;
+  EXPECT_FALSE(contains(runFormats("--tool").out, "Vyn Machine")) << "not without the path";
+
+  const TempDir dir;
+  const std::string script = dir.write("job.vmp", "point A1 CP\npoint A2 EP\n");
+  const ToolRun viaFactory = dex_test::runApart("convert '" + script + "' '" + dir.file("job.w3d") + "'", path);
+  ASSERT_EQ(0, viaFactory.exitCode) << viaFactory.err;
+  EXPECT_EQ("A1 CP\nA2 EP\n", dex_test::readFile(dir.file("job.w3d")));
+  // W3DParser's content test claims a script, whatever its extension says.
+  const ToolRun byContent = dex_test::runApart("info '" + dir.write("job.txt", "point B1\n") + "'", path);
+  EXPECT_TRUE(contains(byContent.out, "format:   3D Viewer Files (*.w3d)")) << byContent.out << byContent.err;
+  EXPECT_TRUE(contains(byContent.err, "job.txt read as 3D Viewer Files (*.w3d) by its content")) << byContent.err;
 }
 
 TEST(FormatsCommand, FiltersAreTheRegistrysQueriesAndTheToolsAbilities) {
@@ -93,10 +170,12 @@ TEST(FormatsCommand, FiltersAreTheRegistrysQueriesAndTheToolsAbilities) {
       return format.compareCommonData(direction, configurations, modes);
     };
   };
-  const auto isShipped = [](const vyn::ie::DexFormat& format) {
-    return format.isIdEqual(L"{A9A6A37F-F823-4509-9B41-3AC02B45CAA2}") ||
-           format.isIdEqual(L"{5F39DDC1-F0FD-4F27-938A-96EFF426CD60}");
+  // What the shipped plug-ins answer, asked here apart from the tool.
+  vyn::ie::DexParserQueries queries;
+  const auto served = [&queries](bool forExport) {
+    return [&queries, forExport](const vyn::ie::DexFormat& format) { return queries.serves(format, forExport); };
   };
+  const auto readsOrWrites = [&](const vyn::ie::DexFormat& format) { return served(false)(format) || served(true)(format); };
   const Configurations onboardJapan{DexCommonType::ONBOARD, DexCommonType::JAPAN};
   const struct {
     const char* arguments;
@@ -119,9 +198,16 @@ TEST(FormatsCommand, FiltersAreTheRegistrysQueriesAndTheToolsAbilities) {
        }},
       {"--import --type ROAD_STRINGS", [](const auto&) { return false; }},  // no data-kind row of its own
       // What the tool reads and writes, whatever the registry's direction.
-      {"--tool", isShipped},
-      {"--tool --both --type POINTS", isShipped},
-      {"--tool --type LINES", [](const auto&) { return false; }},
+      {"--tool", readsOrWrites},
+      {"--tool --import --type LINES",
+       [&](const auto& format) { return served(false)(format) && format.isDataTypeSupported(vyn::ie::LINES); }},
+      {"--tool --both --mode EXPORT_IN_JAPAN",  // LandXML applies the mode, the others none
+       [&](const auto& format) { return served(false)(format) && served(true)(format); }},
+      {"--tool --both --mode ONBOARD_WITH_SCANNING",
+       [&](const auto& format) {
+         return served(false)(format) && served(true)(format) &&
+                !format.isUsingModeApplied(DexCommonType::EXPORT_IN_JAPAN);
+       }},
   };
   for (const auto& [arguments, fits] : cases) {
     const ToolRun run = runFormats(arguments);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ToolRun.h"
+#include "support/ToolRun.h"
 #include "support/CommaLocale.h"
 #include "support/TempDir.h"
 

@@ -69,6 +69,8 @@ class ConvertCommand final : public Command {
     report.command = "convert";
     report.input.file = arguments.positional()[0];
     report.output.file = arguments.positional()[1];
+    if (const std::string problem = inputProblem(report.input.file); !problem.empty())
+      return fail(streams, kExitFailure, "convert: " + problem);
     std::string error;
     const auto from = FormatChoice::find(arguments.value("from"), report.input.file, false, error);
     if (!from) return fail(streams, kExitUsage, "convert: " + error);
@@ -81,8 +83,6 @@ class ConvertCommand final : public Command {
       return fail(streams, kExitUsage, "convert: " + error);
     const bool linework = arguments.has("linework");
     if (linework) settings.addDataType(vyn::ie::LINES);
-    if (!fileExists(report.input.file))
-      return fail(streams, kExitFailure, "convert: " + report.input.file + " not found");
     if (!mayOverwrite(arguments, report.output.file, error))
       return fail(streams, kExitFailure, "convert: " + error);
 

@@ -1,5 +1,6 @@
 #include "ExchangeRun.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,13 @@ using WideString = CVynStringT<wchar_t>;
 
 bool fileExists(const std::string& path) {
   return PathFileExistsW(wide(path)) != 0;
+}
+
+std::string inputProblem(const std::string& path) {
+  if (!fileExists(path)) return path + " not found";
+  struct stat status {};
+  const bool empty = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+  return empty ? path + " is empty: there is nothing to read" : std::string();
 }
 
 std::vector<Option> inputOptions() {

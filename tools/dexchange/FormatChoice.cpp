@@ -3,23 +3,28 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "ToolText.h"
 #include "ieDefinitions/IEFormatsData.h"
-#include "pointfiles/PointLayout.h"
 
 namespace dexchange_tool {
 
 using vyn::ie::DexFormat;
 using WideString = CVynStringT<wchar_t>;
 
+vyn::ie::DexParserQueries& parserQueries() {
+  static vyn::ie::DexParserQueries queries;
+  return queries;
+}
+
 bool toolReads(const DexFormat& format) {
-  return vyn::ie::point_files::isPointFileFormat(&format);
+  return parserQueries().serves(format, false);
 }
 
 bool toolWrites(const DexFormat& format) {
-  return vyn::ie::point_files::isPointFileFormat(&format);
+  return parserQueries().serves(format, true);
 }
 
 std::string plainName(const DexFormat& format) {
@@ -34,8 +39,6 @@ std::string plainName(const DexFormat& format) {
 
 namespace {
 
-constexpr const wchar_t* kShippedImportLibrary = L"ImportParsers";
-constexpr const wchar_t* kShippedExportLibrary = L"ExportParsers";
 constexpr std::size_t kShownCandidates = 6;
 
 struct Match {
@@ -54,11 +57,9 @@ Matches formatsWhere(const std::function<bool(const DexFormat&)>& fits) {
   return matches;
 }
 
-// How the tool serves a format in a direction: 2 through the shipped plug-ins, 1 through a library
-// the registry names (when it is installed), 0 not at all.
+// 1 when a plug-in serves the format in the direction, else 0.
 int service(const DexFormat& format, bool forExport) {
-  if (forExport ? toolWrites(format) : toolReads(format)) return 2;
-  return format.getDllName(forExport).IsEmpty() ? 0 : 1;
+  return (forExport ? toolWrites(format) : toolReads(format)) ? 1 : 0;
 }
 
 Matches bestServed(Matches matches, bool forExport) {
@@ -90,22 +91,28 @@ int extensionMatch(const DexFormat& format, const std::string& extension) {
   return 0;
 }
 
-// The shipped formats first, then the own extension before a filter's, then a library for the
-// direction, then the registry's order.
-Matches byExtension(const std::string& extension, bool forExport) {
-  Match best;
-  int bestRank = 0;
-  for (const Match& match :
-       formatsWhere([&](const DexFormat& format) { return extensionMatch(format, extension) > 0; })) {
-    const int served = service(*match.format, forExport);
-    const int rank =
-        (served == 2 ? 8 : 0) + extensionMatch(*match.format, extension) * 2 + (served > 0 ? 1 : 0);
-    if (rank > bestRank) {
-      best = match;
-      bestRank = rank;
-    }
+// The formats of the extension, best first: those the tool serves in the direction (only those with
+// servedOnly), then the own extension before a filter's, then the registry's order.
+Matches byExtension(const std::string& extension, bool forExport, bool servedOnly = false) {
+  Matches matches =
+      formatsWhere([&](const DexFormat& format) { return extensionMatch(format, extension) > 0; });
+  const auto rank = [&](const Match& match) {
+    return service(*match.format, forExport) * 4 + extensionMatch(*match.format, extension);
+  };
+  std::stable_sort(matches.begin(), matches.end(),
+                   [&](const Match& a, const Match& b) { return rank(a) > rank(b); });
+  if (servedOnly) {
+    matches.erase(std::remove_if(matches.begin(), matches.end(),
+                                 [&](const Match& match) { return service(*match.format, forExport) == 0; }),
+                  matches.end());
   }
-  return best.format == nullptr ? Matches{} : Matches{best};
+  return matches;
+}
+
+Matches bestByExtension(const std::string& extension, bool forExport) {
+  Matches matches = byExtension(extension, forExport);
+  if (matches.size() > 1) matches.resize(1);
+  return matches;
 }
 
 Matches byName(const std::string& wanted, bool forExport) {
@@ -147,16 +154,75 @@ std::string candidatesText(const std::string& spec, const Matches& matches) {
   return text + "; give more of its name, its index or its GUID";
 }
 
+// The note of a format taken by content.
+std::string contentNote(const std::string& path, const DexFormat& taken, const std::string& extension,
+                        const Matches& suggested) {
+  const std::string read = path + " read as " + utf8(taken.getName()) + " by its content";
+  if (extension.empty()) return read + " (it has no extension)";
+  if (suggested.empty()) return read + " (its extension ." + extension + " fits no format the tool reads)";
+  const bool amongSuggested = std::any_of(suggested.begin(), suggested.end(),
+                                          [&taken](const Match& match) { return match.format == &taken; });
+  if (amongSuggested) {
+    return read + " (its extension ." + extension + " fits " + std::to_string(suggested.size()) +
+           " formats the tool reads)";
+  }
+  return read + ", not as " + utf8(suggested.front().format->getName()) + " as its extension ." + extension +
+         " suggests";
+}
+
+// Why a file to read has no format: what its extension suggested, and that its content fits nothing.
+std::string unreadableText(const std::string& path, const std::string& extension) {
+  const std::string content = "its content fits no format the tool reads; name it with --from";
+  if (extension.empty()) return "cannot tell the format of " + path + " (no extension): " + content;
+  const Matches registered = bestByExtension(extension, false);
+  if (registered.empty()) return "no format for the extension ." + extension + " of " + path + ", and " + content;
+  return "no plug-in reads " + utf8(registered.front().format->getName()) + ", which the extension ." +
+         extension + " of " + path + " suggests, and " + content;
+}
+
+// The format of a file to read that no spec names: by its extension and its content (see
+// FormatChoice::find); none with error.
+Matches byFile(const std::string& path, std::string& note, std::string& error) {
+  const std::string extension = lowerCase(extensionOf(path));
+  const Matches suggested = extension.empty() ? Matches{} : byExtension(extension, false, true);
+  const std::string head = vyn::ie::readContentHead(wide(path));
+  const auto fitOf = [&head](const Match& match) {
+    return parserQueries().contentFit(*match.format, head.data(), head.size());
+  };
+  if (suggested.size() == 1 && fitOf(suggested.front()) != 0) return suggested;
+
+  Match best;
+  int bestFit = 0;
+  for (const Match& match : suggested) {  // the extension's formats win a tie
+    if (const int fit = fitOf(match); fit > bestFit) std::tie(best, bestFit) = std::tie(match, fit);
+  }
+  for (const Match& match : formatsWhere([](const DexFormat& format) { return toolReads(format); })) {
+    if (const int fit = fitOf(match); fit > bestFit) std::tie(best, bestFit) = std::tie(match, fit);
+  }
+  if (bestFit > 0) {
+    note = contentNote(path, *best.format, extension, suggested);
+    return {best};
+  }
+  if (!suggested.empty()) {
+    note = path + ": its content fits no format the tool reads; taken as " +
+           utf8(suggested.front().format->getName()) + " by its extension ." + extension;
+    return {suggested.front()};
+  }
+  error = unreadableText(path, extension);
+  return {};
+}
+
 // The one format spec names; none with error.
-Matches lookUp(const std::string& spec, const std::string& path, bool forExport, std::string& error) {
+Matches lookUp(const std::string& spec, const std::string& path, bool forExport, std::string& note,
+               std::string& error) {
+  if (spec.empty() && !forExport) return byFile(path, note, error);
   if (spec.empty()) {
     const std::string extension = lowerCase(extensionOf(path));
     if (extension.empty()) {
-      error = "cannot tell the format of " + path + " (no extension): name it with " +
-              (forExport ? "--to" : "--from");
+      error = "cannot tell the format of " + path + " (no extension): name it with --to";
       return {};
     }
-    Matches found = byExtension(extension, forExport);
+    Matches found = bestByExtension(extension, forExport);
     if (found.empty()) error = "no format for the extension ." + extension + " of " + path;
     return found;
   }
@@ -175,7 +241,7 @@ Matches lookUp(const std::string& spec, const std::string& path, bool forExport,
   }
   const std::string wanted = lowerCase(spec);
   Matches found = byName(wanted, forExport);
-  if (found.empty()) found = byExtension(wanted.front() == '.' ? wanted.substr(1) : wanted, forExport);
+  if (found.empty()) found = bestByExtension(wanted.front() == '.' ? wanted.substr(1) : wanted, forExport);
   if (found.empty()) found = byPrefix(wanted);
   if (found.empty()) error = "no format named " + spec;
   if (found.size() > 1) {
@@ -185,15 +251,12 @@ Matches lookUp(const std::string& spec, const std::string& path, bool forExport,
   return found;
 }
 
-// A copy of a shipped format that names the shipped library for the direction the registry lacks.
-std::unique_ptr<DexFormat> completedFormat(const DexFormat& format) {
-  const WideString exportLibrary = format.getDllName(true);
-  const WideString importLibrary = format.getDllName(false);
+// A copy of the format that names library for the direction the registry lacks.
+std::unique_ptr<DexFormat> completedFormat(const DexFormat& format, const WideString& library, bool forExport) {
   return std::make_unique<DexFormat>(
       format.getGuid(), format.getName(), DexFormat::IMPORT_AND_EXPORT,
-      exportLibrary.IsEmpty() ? WideString(kShippedExportLibrary) : exportLibrary,
-      importLibrary.IsEmpty() ? WideString(kShippedImportLibrary) : importLibrary, format.getTitle(),
-      format.getExtension(false), format.getFilterExtension(), format.getConfigurations(),
+      forExport ? library : format.getDllName(true), forExport ? format.getDllName(false) : library,
+      format.getTitle(), format.getExtension(false), format.getFilterExtension(), format.getConfigurations(),
       format.getUsingModes(), format.getDataTypes(), format.getDistanceUnits(), format.getAngleUnits(),
       format.getParameters());
 }
@@ -202,16 +265,19 @@ std::unique_ptr<DexFormat> completedFormat(const DexFormat& format) {
 
 std::unique_ptr<FormatChoice> FormatChoice::find(const std::string& spec, const std::string& path,
                                                  bool forExport, std::string& error) {
-  const Matches found = lookUp(spec, path, forExport, error);
+  std::string note;
+  const Matches found = lookUp(spec, path, forExport, note, error);
   if (found.empty()) return nullptr;
   const DexFormat& format = *found.front().format;
   std::unique_ptr<FormatChoice> choice(new FormatChoice(&format, found.front().index));
+  choice->note_ = note;
   if (format.getDllName(forExport).IsEmpty()) {
-    if (service(format, forExport) < 2) {
+    const WideString library = parserQueries().servingLibrary(format, forExport);
+    if (library.IsEmpty()) {
       error = "the format " + utf8(format.getName()) + " cannot be " + (forExport ? "exported" : "imported");
       return nullptr;
     }
-    choice->completed_ = completedFormat(format);
+    choice->completed_ = completedFormat(format, library, forExport);
     choice->format_ = choice->completed_.get();
   }
   return choice;

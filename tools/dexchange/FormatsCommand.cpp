@@ -74,7 +74,7 @@ struct FormatView {
   std::string guid;
   std::string name;
   std::string direction;
-  std::string tool;  // what the tool does with it through the shipped plug-ins
+  std::string tool;  // what the tool does with it, as the plug-ins answer
   std::string title;
   std::string extension;
   std::string filter;
@@ -261,10 +261,12 @@ class FormatsCommand final : public Command {
            "       dexchange formats (--guid GUID | --ext EXTENSION) [--formats-file PATH] [--json]\n"
            "\n"
            "Lists the formats registry as a table: index, name, direction, what the tool reads and\n"
-           "writes with the shipped plug-ins (Tool), extension, data kinds, units and plug-in libraries.\n"
-           "The shipped plug-ins read and write CSV (Comma delimited) and Customizable ASCII Point Files\n"
-           "both ways, although the registry lists each for one direction. Without a filter every format\n"
-           "is listed. With one, the registry's own queries answer, as for the host's dialogs:\n"
+           "writes (Tool: as the plug-in libraries the registry names answer, the shipped ones and any\n"
+           "on DEXCHANGE_PLUGIN_PATH), extension, data kinds, units and plug-in libraries. A plug-in may\n"
+           "serve a format both ways although the registry lists it for one direction (the shipped ones\n"
+           "read and write CSV (Comma delimited) and Customizable ASCII Point Files). Without a filter\n"
+           "every format is listed. With one, the registry's own queries answer, as for the host's\n"
+           "dialogs:\n"
            "  --import, --export   formats that can be imported (exported): one-way and two-way formats\n"
            "  --both               two-way formats only\n"
            "  --config LIST        formats offered in every configuration named (REGULAR,ONBOARD,JAPAN)\n"
@@ -273,8 +275,9 @@ class FormatsCommand final : public Command {
            "  --type KIND          formats that carry the data kind (POINTS, LINES, ...); kinds without\n"
            "                       a data-kind row of their own (ROAD_STRINGS, STA_EQUATION_SETS) list\n"
            "                       nothing\n"
-           "  --tool               formats the tool reads or writes; with --import, --export or --both\n"
-           "                       those it reads, writes or both, whatever the registry's direction\n"
+           "  --tool               formats the tool reads or writes (of any using mode, unless --mode\n"
+           "                       names some); with --import, --export or --both those it reads,\n"
+           "                       writes or both, whatever the registry's direction\n"
            "Without --import, --export or --both a filter accepts formats of any direction.\n"
            "\n"
            "  --guid GUID          shows the first format with the braced GUID\n"
@@ -357,6 +360,12 @@ class FormatsCommand final : public Command {
       }
     }
     query.byTool = arguments.has("tool");
+    // What the tool converts does not depend on the host's using modes: unless --mode names some,
+    // every mode is named, so that no format is left out for applying one.
+    if (query.byTool && !arguments.has("mode")) {
+      query.modes.add(DexCommonType::EXPORT_IN_JAPAN);
+      query.modes.add(DexCommonType::ONBOARD_WITH_SCANNING);
+    }
     query.filtered = !query.directions.empty() || arguments.has("config") || arguments.has("mode") ||
                      query.byType || query.byTool;
     return true;

@@ -43,6 +43,8 @@ class InfoCommand final : public Command {
     RunReport report;
     report.command = "info";
     report.input.file = arguments.positional().front();
+    if (const std::string problem = inputProblem(report.input.file); !problem.empty())
+      return fail(streams, kExitFailure, "info: " + problem);
     std::string error;
     const auto from = FormatChoice::find(arguments.value("from"), report.input.file, false, error);
     if (!from) return fail(streams, kExitUsage, "info: " + error);
@@ -50,8 +52,6 @@ class InfoCommand final : public Command {
     vyn::ie::DexSettings settings;
     if (!makeSettings(arguments, *from->format(), false, settings, error))
       return fail(streams, kExitUsage, "info: " + error);
-    if (!fileExists(report.input.file))
-      return fail(streams, kExitFailure, "info: " + report.input.file + " not found");
 
     vyn::ie::DexParsersLoader loader;
     loader.initIEData(settings);

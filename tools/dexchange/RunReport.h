@@ -24,7 +24,8 @@ struct RunSide {
   // for other formats).
   vyn::ie::point_files::ImportFindings findings;
 
-  // Keeps the outcome of the side's run and reads the findings back from its notes.
+  // Keeps the outcome of the side's run, the note of its format choice first, and reads the findings
+  // back from its notes.
   void finish(const RunOutcome& runOutcome);
 };
 

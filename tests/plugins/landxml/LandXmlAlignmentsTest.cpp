@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LandXmlFixture.h"
-#include "ToolRun.h"
+#include "support/ToolRun.h"
 #include "ieDefinitions/IEFormats.h"
 #include "ieObjects/IEAlignment.h"
 #include "ieObjects/IECrossSections.h"

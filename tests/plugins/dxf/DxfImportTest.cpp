@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DxfTestModel.h"
-#include "Tables.h"
+#include "support/Tables.h"
 #include "dxf/DxfWords.h"
 #include "ieObjects/IEData.h"
 #include "support/LogCapture.h"

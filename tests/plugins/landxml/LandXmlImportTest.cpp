@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LandXmlFixture.h"
-#include "Tables.h"
+#include "support/Tables.h"
 #include "ieObjects/IECodesDataInterface.h"
 #include "ieObjects/IEDataDictionary.h"
 #include "ieObjects/IEParcel.h"

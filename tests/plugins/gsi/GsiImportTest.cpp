@@ -9,8 +9,8 @@
 
 #include "DxfTestModel.h"
 #include "GsiTestRun.h"
-#include "Tables.h"
-#include "ToolRun.h"
+#include "support/Tables.h"
+#include "support/ToolRun.h"
 #include "gsi/GsiWords.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

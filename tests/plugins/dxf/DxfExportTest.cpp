@@ -24,7 +24,7 @@ namespace {
 using namespace vyn::ie;
 using dex_test::TempDir;
 
-const std::string kPeers = std::string(DEXCHANGE_TEST_DATA_DIR) + "/../tools/dxf_peers.py";
+const std::string kPeers = std::string(DEXCHANGE_TEST_DATA_DIR) + "/../plugins/dxf/dxf_peers.py";
 
 class DxfExport : public ::testing::Test {
  protected:

@@ -9,7 +9,7 @@
 
 #include "DxfTestModel.h"
 #include "GsiTestRun.h"
-#include "ToolRun.h"
+#include "support/ToolRun.h"
 #include "gsi/GsiWords.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

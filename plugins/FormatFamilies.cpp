@@ -1,0 +1,41 @@
+#include "FormatFamilies.h"
+
+#include "dxf/DxfWords.h"
+#include "gsi/GsiWords.h"
+#include "landxml/LandXmlWords.h"
+#include "pointfiles/PointLayout.h"
+
+namespace vyn::ie::families {
+namespace {
+
+// A family is added here and in a folder of its own (see plugins/CMakeLists.txt).
+const FormatFamily* const kFamilies[] = {
+    &point_files::kFamily,
+    &dxf::kFamily,
+    &landxml::kFamily,
+    &gsi::kFamily,
+};
+
+}  // namespace
+
+const ServedRow* rowOf(const FormatFamily& family, const DexFormat* format) {
+  if (format == nullptr) return nullptr;
+  for (const ServedRow& row : family.rows) {
+    if (format->isIdEqual(row.formatId)) return &row;
+  }
+  return nullptr;
+}
+
+std::span<const FormatFamily* const> allFamilies() {
+  return kFamilies;
+}
+
+const FormatFamily* familyServing(const DexFormat* format, bool forExport) {
+  for (const FormatFamily* family : kFamilies) {
+    const ServedRow* row = rowOf(*family, format);
+    if (row != nullptr && (forExport ? row->exports : row->imports)) return family;
+  }
+  return nullptr;
+}
+
+}  // namespace vyn::ie::families

@@ -1,0 +1,52 @@
+// The point-file family of the shipped plug-ins, and how a file shows that it is a table of points.
+
+#include <algorithm>
+
+#include "ContentHead.h"
+#include "FormatFamily.h"
+#include "LayoutFinding.h"
+#include "LineValues.h"
+#include "PointFileExporter.h"
+#include "PointFileImporter.h"
+#include "PointLayout.h"
+
+namespace vyn::ie::point_files {
+namespace {
+
+// The registry lists CSV for export and the customizable ASCII points for import; both are read and
+// written.
+constexpr families::ServedRow kRows[] = {
+    {kCsvFormatId, true, true},
+    {kCustomAsciiFormatId, true, true},
+};
+
+constexpr std::size_t kExaminedLines = 40;
+
+// A table of points: lines of two numbers or more under one delimiter, a header line naming the
+// columns allowed before them. 50 when nine lines in ten are such lines, 55 for the row whose own
+// delimiter the file uses (CSV for commas, the customizable points for any other); 0 otherwise.
+int contentFit(const DexFormat& format, std::string_view head) {
+  std::vector<NumberedLine> lines;
+  for (std::wstring& line : families::headLines(head, kExaminedLines))
+    lines.emplace_back(static_cast<int>(lines.size()) + 1, std::move(line));
+  const wchar_t delimiter = findDelimiter(lines, kDelimiterToFind);
+  if (delimiter == kDelimiterToFind) return 0;
+  const PointLayout layout;
+  LineSplitter splitter(layout);
+  PointLayout named;
+  const bool header = readHeader(splitter.split(lines.front().second, delimiter), named);
+  const auto table = static_cast<std::size_t>(std::count_if(
+      lines.begin() + (header ? 1 : 0), lines.end(),
+      [&](const NumberedLine& line) { return numbersIn(splitter.split(line.second, delimiter), delimiter != L',') >= 2; }));
+  const std::size_t rows = lines.size() - (header ? 1 : 0);
+  if (table == 0 || table * 10 < rows * 9) return 0;
+  const bool ownDelimiter = format.isIdEqual(kCsvFormatId) == (delimiter == L',');
+  return ownDelimiter ? 55 : 50;
+}
+
+}  // namespace
+
+const families::FormatFamily kFamily = {"point files", kRows, families::makeImporter<PointFileImporter>,
+                                        families::makeExporter<PointFileExporter>, contentFit};
+
+}  // namespace vyn::ie::point_files
