@@ -124,8 +124,11 @@ class PointBuilder {
       if (!readValue(i, value, *point, named, outcome)) return nullptr;
     }
     if (hasName_ && !named) return drop(outcome, L"no point name");
-    if (hasNorth_ && north_ == kNoValue) return drop(outcome, L"no northing");
-    if (hasEast_ && east_ == kNoValue) return drop(outcome, L"no easting");
+    // The model holds a horizontal position whole: a layout with one horizontal column only (a header
+    // that names a northing and no easting) gives no point rather than one whose coordinate is lost.
+    const bool horizontal = hasNorth_ || hasEast_;
+    if (horizontal && north_ == kNoValue) return drop(outcome, L"no northing");
+    if (horizontal && east_ == kNoValue) return drop(outcome, L"no easting");
     if (!hasName_) point->setName(freeNames_->getNameFor(CVynStringT<wchar_t>()));
     if (geoidHeight_ == kNoValue) {
       point->setCoords(north_, east_, height_);

@@ -184,6 +184,14 @@ TEST(InfoCommand, TheJsonReportTellsTheLayoutTheLinesAndTheContents) {
       run.output);
 }
 
+// ASCII text as UTF-16LE with its byte-order mark.
+std::string utf16(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (const char ch : ascii)
+    bytes += std::string{ch, '\0'};
+  return bytes;
+}
+
 // Without --from, a file whose extension fits several formats the tool reads, or none, or that its
 // content contradicts, is read as its content shows, and a note says why; --from still decides.
 TEST(InfoCommand, TakesTheFormatFromTheContentWhereTheExtensionCannotTell) {
@@ -205,6 +213,15 @@ TEST(InfoCommand, TakesTheFormatFromTheContentWhereTheExtensionCannotTell) {
        "Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf)",
        " (its extension .dat fits no format the tool reads)"},
       {copy("dxf/ezdxf_ASCII_R12.dxf", "drawing"), "AutoCAD DXF (*.dxf)", " (it has no extension)"},
+      {dir.write("gsi8.gsi", "110001+00000P01 81..00+00001000 82..00+00002000 83..00+00000100 \n"), "GSI8 (*.gsi)",
+       " (its extension .gsi fits 3 formats the tool reads)"},
+      {dir.write("utf16.txt", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!-- by hand -->\n"
+                                    "<lx:LandXML xmlns:lx=\"http://www.landxml.org/schema/LandXML-1.2\">"
+                                    "<lx:CgPoints><lx:CgPoint name=\"1\">1 2 3</lx:CgPoint></lx:CgPoints>"
+                                    "</lx:LandXML>\n")),
+       "LandXML (*.xml)",
+       ", not as Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf) as its extension .txt "
+       "suggests"},
       {dir.write("semicolons.csv", "P1;1000,5;2000,5;10\nP2;1001;2001;11\n"),
        "Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf)",
        " (its extension .csv fits 2 formats the tool reads)"},
