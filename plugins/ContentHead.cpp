@@ -39,22 +39,30 @@ std::wstring decodeUtf16(std::string_view bytes, bool bigEndian) {
   return text;
 }
 
+// The length of the UTF-8 sequence a byte starts, 0 for a byte that starts none.
+int sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6) return 2;
+  if ((lead >> 4) == 0xE) return 3;
+  return (lead >> 3) == 0x1E ? 4 : 0;
+}
+
 // A byte that starts no valid sequence stands for itself (Latin-1), as the text readers take it.
 std::wstring decodeUtf8(std::string_view bytes) {
   std::wstring text;
   text.reserve(bytes.size());
   for (std::size_t at = 0; at < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[at]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    std::uint32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
-    bool valid = length > 0 && at + static_cast<std::size_t>(length) <= bytes.size();
-    for (int i = 1; valid && i < length; ++i) {
-      const auto next = static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    const auto length = static_cast<std::size_t>(sequenceLength(lead));
+    std::uint32_t code = length <= 1 ? lead : lead & (0xFFu >> (length + 1));
+    bool valid = length > 0 && at + length <= bytes.size();
+    for (std::size_t i = 1; valid && i < length; ++i) {
+      const auto next = static_cast<unsigned char>(bytes[at + i]);
       valid = (next & 0xC0) == 0x80;
       code = (code << 6) | (next & 0x3Fu);
     }
     text.push_back(static_cast<wchar_t>(valid ? code : lead));
-    at += valid ? static_cast<std::size_t>(length) : 1;
+    at += valid ? length : 1;
   }
   return text;
 }
@@ -72,7 +80,8 @@ bool isBinaryHead(std::string_view head) {
     const auto byte = static_cast<unsigned char>(ch);
     return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' && byte != 0x1A;
   });
-  return head.find('\0') != std::string_view::npos || controls * 20 > static_cast<std::ptrdiff_t>(head.size());
+  return head.find('\0') != std::string_view::npos ||
+         controls * 20 > static_cast<std::ptrdiff_t>(head.size());
 }
 
 std::wstring headText(std::string_view head) {
@@ -92,7 +101,8 @@ std::vector<std::wstring> headLines(std::string_view head, std::size_t maxLines,
     if (end == std::wstring::npos && cut) break;
     const std::size_t stop = end == std::wstring::npos ? text.size() : end;
     std::wstring line = text.substr(start, stop - start);
-    if (keepBlankLines || line.find_first_not_of(L" \t\f\x1A") != std::wstring::npos) lines.push_back(std::move(line));
+    if (keepBlankLines || line.find_first_not_of(L" \t\f\x1A") != std::wstring::npos)
+      lines.push_back(std::move(line));
     const bool crlf = stop + 1 < text.size() && text[stop] == L'\r' && text[stop + 1] == L'\n';
     start = stop + (crlf ? 2 : 1);
   }

@@ -24,9 +24,9 @@ struct ServedRow {
 };
 
 using ImporterFactory = IDexImporter* (*)(DexData* data, const CVynStringT<wchar_t>& fileName,
-                                           const DexFormat* format);
+                                          const DexFormat* format);
 using ExporterFactory = IDexExporter* (*)(DexData* data, const CVynStringT<wchar_t>& fileName,
-                                           const DexFormat* format);
+                                          const DexFormat* format);
 
 // How well the head of a file (its first bytes, as the file holds them; see ContentHead.h) fits one of
 // the family's rows: 0 not at all to 100 surely. Calibrated across the families: 90 and above for a

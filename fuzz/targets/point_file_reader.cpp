@@ -31,8 +31,8 @@ constexpr EDistUnits kUnits[] = {ANY_UNITS, METERS, IFEET, USFEET};
 constexpr wchar_t kDelimiters[] = {point_files::kDelimiterToFind, L',', L';', L' '};
 
 EDexResult run(DexData& data, const std::wstring& path, const wchar_t* formatId, bool exportRun) {
-  return dex_fuzz::runParser<point_files::PointFileImporter, point_files::PointFileExporter>(data, path, formatId,
-                                                                                          exportRun);
+  return dex_fuzz::runParser<point_files::PointFileImporter, point_files::PointFileExporter>(
+      data, path, formatId, exportRun);
 }
 
 int pointsIn(DexData& data) {

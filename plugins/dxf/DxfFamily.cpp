@@ -43,8 +43,8 @@ int contentFit(const DexFormat&, std::string_view head) {
     if (trimmed(lines[i]) != L"0") continue;
     const std::wstring name = trimmed(lines[i + 1]);
     section = section || name == sectionWord;
-    structure = structure || (!name.empty() && name.find_first_not_of(L"ABCDEFGHIJKLMNOPQRSTUVWXYZ_") ==
-                                                   std::wstring::npos);
+    structure = structure || (!name.empty() &&
+                              name.find_first_not_of(L"ABCDEFGHIJKLMNOPQRSTUVWXYZ_") == std::wstring::npos);
   }
   if (section) return 90;
   return structure && pairs >= 2 ? 60 : 0;

@@ -35,9 +35,10 @@ int contentFit(const DexFormat& format, std::string_view head) {
   LineSplitter splitter(layout);
   PointLayout named;
   const bool header = readHeader(splitter.split(lines.front().second, delimiter), named);
-  const auto table = static_cast<std::size_t>(std::count_if(
-      lines.begin() + (header ? 1 : 0), lines.end(),
-      [&](const NumberedLine& line) { return numbersIn(splitter.split(line.second, delimiter), delimiter != L',') >= 2; }));
+  const auto table = static_cast<std::size_t>(
+      std::count_if(lines.begin() + (header ? 1 : 0), lines.end(), [&](const NumberedLine& line) {
+        return numbersIn(splitter.split(line.second, delimiter), delimiter != L',') >= 2;
+      }));
   const std::size_t rows = lines.size() - (header ? 1 : 0);
   if (table == 0 || table * 10 < rows * 9) return 0;
   const bool ownDelimiter = format.isIdEqual(kCsvFormatId) == (delimiter == L',');

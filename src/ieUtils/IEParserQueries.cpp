@@ -46,12 +46,12 @@ struct DexParserQueries::Library {
     DexData scratch(settings);
     const CVynStringT<wchar_t> noFile;
     if (forExport) {
-      const std::unique_ptr<IDexExporter> made(makeExporter != nullptr ? makeExporter(&scratch, noFile, &format)
-                                                                        : nullptr);
+      const std::unique_ptr<IDexExporter> made(
+          makeExporter != nullptr ? makeExporter(&scratch, noFile, &format) : nullptr);
       return made != nullptr;
     }
     const std::unique_ptr<IDexImporter> made(makeImporter != nullptr ? makeImporter(&scratch, noFile, &format)
-                                                                      : nullptr);
+                                                                     : nullptr);
     return made != nullptr;
   }
 
@@ -71,7 +71,8 @@ DexParserQueries::Library& DexParserQueries::library(const CVynStringT<wchar_t>&
   return *held;
 }
 
-bool DexParserQueries::libraryServes(const CVynStringT<wchar_t>& name, const DexFormat& format, bool forExport) {
+bool DexParserQueries::libraryServes(const CVynStringT<wchar_t>& name, const DexFormat& format,
+                                     bool forExport) {
   if (name.IsEmpty()) return false;
   try {
     return library(name).serves(format, forExport);
@@ -93,7 +94,8 @@ int DexParserQueries::contentFit(const DexFormat& format, const char* head, std:
   const Library& held = library(importer);
   if (held.contentFit == nullptr) return kNoContentTest;
   try {
-    return std::clamp(held.contentFit(&format, head != nullptr ? head : "", head != nullptr ? size : 0), 0, 100);
+    return std::clamp(held.contentFit(&format, head != nullptr ? head : "", head != nullptr ? size : 0), 0,
+                      100);
   } catch (...) {
     return 0;
   }

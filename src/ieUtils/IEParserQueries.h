@@ -67,7 +67,9 @@ class DEX_API DexParserQueries {
   // other direction when that one serves this direction as well. Empty when none does.
   CVynStringT<wchar_t> servingLibrary(const DexFormat& format, bool forExport);
 
-  bool serves(const DexFormat& format, bool forExport) { return !servingLibrary(format, forExport).IsEmpty(); }
+  bool serves(const DexFormat& format, bool forExport) {
+    return !servingLibrary(format, forExport).IsEmpty();
+  }
 
   // ---- Content --------------------------------------------------------------------------------------
   // How well head (the first size bytes of a file) fits the format, as the library that imports it
@@ -98,9 +100,10 @@ DEX_API std::string readContentHead(const CVynStringT<wchar_t>& fileName);
 //     return std::string_view(head, size).rfind("MYFORMAT", 0) == 0 ? 90 : 0;
 //   }
 // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are parameter names
-#define DEX_SERVES_FORMAT(format, direction)                                          \
+#define DEX_SERVES_FORMAT(format, direction)                               \
   extern "C" DEX_API bool ServesFormat(const ::vyn::ie::DexFormat* format, \
                                        ::vyn::ie::DexCommonType::EDataDirections direction)
-#define DEX_FORMAT_CONTENT_FIT(format, head, size) \
-  extern "C" DEX_API int FormatContentFit(const ::vyn::ie::DexFormat* format, const char* head, std::size_t size)
+#define DEX_FORMAT_CONTENT_FIT(format, head, size)                                              \
+  extern "C" DEX_API int FormatContentFit(const ::vyn::ie::DexFormat* format, const char* head, \
+                                          std::size_t size)
 // NOLINTEND(bugprone-macro-parentheses)

@@ -33,13 +33,14 @@ TEST(ParserQueries, ALibraryServesWhatItAnswersOrWhatItsFactoriesMake) {
       {"ServesFormat says no, though its factories make anything",
        dex_test::makeFormat(kOtherId, w3dPlugin(), w3dPlugin()), false, false},
       {"factories that make a parser", dex_test::scriptedFormat(), true, true},
-      {"factories that make none", dex_test::makeFormat(kOtherId, dex_test::nullParsersPlugin(), L""), false, false},
+      {"factories that make none", dex_test::makeFormat(kOtherId, dex_test::nullParsersPlugin(), L""), false,
+       false},
       {"no entry points", dex_test::makeFormat(kOtherId, dex_test::noEntryPointsPlugin(), L""), false, false},
       {"no such library", dex_test::makeFormat(kOtherId, L"NoSuchParsers", L"NoSuchParsers"), false, false},
       // A row the registry lists one way only is served the other way by the library it names.
       {"export library only", dex_test::makeFormat(kW3dId, L"", w3dPlugin()), true, true},
-      {"export library only, no entry points", dex_test::makeFormat(kW3dId, L"", dex_test::noEntryPointsPlugin()),
-       false, false},
+      {"export library only, no entry points",
+       dex_test::makeFormat(kW3dId, L"", dex_test::noEntryPointsPlugin()), false, false},
   };
   DexParserQueries queries;
   for (const auto& c : cases) {
@@ -56,9 +57,10 @@ TEST(ParserQueries, TheContentFitComesFromTheImportingLibraryOrIsUnknown) {
   EXPECT_EQ(80, queries.contentFit(w3d, script.data(), script.size()));
   EXPECT_EQ(0, queries.contentFit(w3d, "A1,1,2", 6));
   EXPECT_EQ(0, queries.contentFit(w3d, nullptr, 100)) << "a null head is an empty one";
-  EXPECT_EQ(vyn::ie::kNoContentTest, queries.contentFit(dex_test::scriptedFormat(), script.data(), script.size()));
   EXPECT_EQ(vyn::ie::kNoContentTest,
-            queries.contentFit(dex_test::makeFormat(kOtherId, L"NoSuchParsers", L""), script.data(), script.size()));
+            queries.contentFit(dex_test::scriptedFormat(), script.data(), script.size()));
+  EXPECT_EQ(vyn::ie::kNoContentTest, queries.contentFit(dex_test::makeFormat(kOtherId, L"NoSuchParsers", L""),
+                                                        script.data(), script.size()));
 }
 
 TEST(ParserQueries, TheHeadOfAFileIsItsFirstBytesAndNothingOfAPipe) {

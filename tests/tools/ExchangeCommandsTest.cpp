@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "support/ToolRun.h"
 #include "ieDefinitions/IEFormatsData.h"
 #include "pointfiles/PointLayout.h"
 #include "support/TempDir.h"
 #include "support/ToolProcess.h"
+#include "support/ToolRun.h"
 
 namespace {
 
@@ -205,7 +205,8 @@ TEST(InfoCommand, TakesTheFormatFromTheContentWhereTheExtensionCannotTell) {
     const char* note;  // after "<file> read as <format> by its content"
   } cases[] = {
       {copy("landxml/crews_polyline.xml", "survey.txt"), "LandXML (*.xml)",
-       ", not as Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf) as its extension .txt "
+       ", not as Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf) as its extension "
+       ".txt "
        "suggests"},
       {copy("gsi/geodepy_gsisample.gsi", "traverse.gsi"), "GSI16 (*.gsi)",
        " (its extension .gsi fits 3 formats the tool reads)"},
@@ -213,14 +214,15 @@ TEST(InfoCommand, TakesTheFormatFromTheContentWhereTheExtensionCannotTell) {
        "Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf)",
        " (its extension .dat fits no format the tool reads)"},
       {copy("dxf/ezdxf_ASCII_R12.dxf", "drawing"), "AutoCAD DXF (*.dxf)", " (it has no extension)"},
-      {dir.write("gsi8.gsi", "110001+00000P01 81..00+00001000 82..00+00002000 83..00+00000100 \n"), "GSI8 (*.gsi)",
-       " (its extension .gsi fits 3 formats the tool reads)"},
+      {dir.write("gsi8.gsi", "110001+00000P01 81..00+00001000 82..00+00002000 83..00+00000100 \n"),
+       "GSI8 (*.gsi)", " (its extension .gsi fits 3 formats the tool reads)"},
       {dir.write("utf16.txt", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!-- by hand -->\n"
                                     "<lx:LandXML xmlns:lx=\"http://www.landxml.org/schema/LandXML-1.2\">"
                                     "<lx:CgPoints><lx:CgPoint name=\"1\">1 2 3</lx:CgPoint></lx:CgPoints>"
                                     "</lx:LandXML>\n")),
        "LandXML (*.xml)",
-       ", not as Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf) as its extension .txt "
+       ", not as Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf) as its extension "
+       ".txt "
        "suggests"},
       {dir.write("semicolons.csv", "P1;1000,5;2000,5;10\nP2;1001;2001;11\n"),
        "Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf)",
@@ -248,7 +250,8 @@ TEST(InfoCommand, AFileWhoseContentFitsNothingGivesOneClearLine) {
     int exitCode;
     std::string message;
   } cases[] = {
-      {dir.write("empty.csv", ""), 1, "info: " + dir.file("empty.csv") + " is empty: there is nothing to read"},
+      {dir.write("empty.csv", ""), 1,
+       "info: " + dir.file("empty.csv") + " is empty: there is nothing to read"},
       {dir.write("blob", binary), 2,
        "info: cannot tell the format of " + dir.file("blob") +
            " (no extension): its content fits no format the tool reads; name it with --from"},
@@ -257,7 +260,8 @@ TEST(InfoCommand, AFileWhoseContentFitsNothingGivesOneClearLine) {
            " suggests, and its content fits no format the tool reads; name it with --from"},
       {dir.write("blob.txt", binary), 1,
        "info: " + dir.file("blob.txt") +
-           " holds nothing readable as Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf)"},
+           " holds nothing readable as Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; "
+           "*.ctf)"},
   };
   for (const auto& [file, exitCode, message] : cases) {
     const auto run = runApart("info '" + file + "'");

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/ToolRun.h"
 #include "ieDefinitions/IEFormatsData.h"
 #include "ieUtils/IEParserQueries.h"
 #include "support/TempDir.h"
+#include "support/ToolRun.h"
 
 using vyn::ie::DexCommonType;
 using vyn::ie::DexFlags;
@@ -115,14 +115,18 @@ TEST(FormatsCommand, TheToolListsExactlyTheRowsItConverts) {
   std::map<int, std::string> tool = toolColumn(runFormats("--tool"));
   ASSERT_EQ(7u, tool.size());
   const TempDir dir;
-  const std::string sample = dir.write("sample.csv", "Name,Northing,Easting,Ht,Code\nP1,1000.5,2000.25,10,CP\n"
-                                                     "P2,1010.5,2010.25,11,EP\n");
+  const std::string sample = dir.write("sample.csv",
+                                       "Name,Northing,Easting,Ht,Code\nP1,1000.5,2000.25,10,CP\n"
+                                       "P2,1010.5,2010.25,11,EP\n");
   std::map<std::string, std::string> written;  // by extension
-  const auto extensionOf = [](unsigned int index) { return utf8(registry().getFormatByIndex(index)->getExtension(false)); };
+  const auto extensionOf = [](unsigned int index) {
+    return utf8(registry().getFormatByIndex(index)->getExtension(false));
+  };
   for (unsigned int i = 0; i < registry().getNumberOfFormats(); ++i) {
     const bool writes = contains(tool[static_cast<int>(i)], "write");
     const std::string out = dir.file("out" + std::to_string(i) + "." + extensionOf(i));
-    const ToolRun run = dex_test::runApart("convert '" + sample + "' '" + out + "' --to " + std::to_string(i));
+    const ToolRun run =
+        dex_test::runApart("convert '" + sample + "' '" + out + "' --to " + std::to_string(i));
     EXPECT_EQ(writes, run.exitCode == 0) << i << "\n" << run.err;
     if (writes && run.exitCode == 0) written.emplace(extensionOf(i), out);
   }
@@ -153,13 +157,15 @@ TEST(FormatsCommand, ThirdPartyPluginsOnThePluginPathServeTheRowsTheyAnswerFor) 
 
   const TempDir dir;
   const std::string script = dir.write("job.vmp", "point A1 CP\npoint A2 EP\n");
-  const ToolRun viaFactory = dex_test::runApart("convert '" + script + "' '" + dir.file("job.w3d") + "'", path);
+  const ToolRun viaFactory =
+      dex_test::runApart("convert '" + script + "' '" + dir.file("job.w3d") + "'", path);
   ASSERT_EQ(0, viaFactory.exitCode) << viaFactory.err;
   EXPECT_EQ("A1 CP\nA2 EP\n", dex_test::readFile(dir.file("job.w3d")));
   // W3DParser's content test claims a script, whatever its extension says.
   const ToolRun byContent = dex_test::runApart("info '" + dir.write("job.txt", "point B1\n") + "'", path);
   EXPECT_TRUE(contains(byContent.out, "format:   3D Viewer Files (*.w3d)")) << byContent.out << byContent.err;
-  EXPECT_TRUE(contains(byContent.err, "job.txt read as 3D Viewer Files (*.w3d) by its content")) << byContent.err;
+  EXPECT_TRUE(contains(byContent.err, "job.txt read as 3D Viewer Files (*.w3d) by its content"))
+      << byContent.err;
 }
 
 TEST(FormatsCommand, FiltersAreTheRegistrysQueriesAndTheToolsAbilities) {
@@ -173,9 +179,12 @@ TEST(FormatsCommand, FiltersAreTheRegistrysQueriesAndTheToolsAbilities) {
   // What the shipped plug-ins answer, asked here apart from the tool.
   vyn::ie::DexParserQueries queries;
   const auto served = [&queries](bool forExport) {
-    return [&queries, forExport](const vyn::ie::DexFormat& format) { return queries.serves(format, forExport); };
+    return
+        [&queries, forExport](const vyn::ie::DexFormat& format) { return queries.serves(format, forExport); };
   };
-  const auto readsOrWrites = [&](const vyn::ie::DexFormat& format) { return served(false)(format) || served(true)(format); };
+  const auto readsOrWrites = [&](const vyn::ie::DexFormat& format) {
+    return served(false)(format) || served(true)(format);
+  };
   const Configurations onboardJapan{DexCommonType::ONBOARD, DexCommonType::JAPAN};
   const struct {
     const char* arguments;
@@ -200,7 +209,9 @@ TEST(FormatsCommand, FiltersAreTheRegistrysQueriesAndTheToolsAbilities) {
       // What the tool reads and writes, whatever the registry's direction.
       {"--tool", readsOrWrites},
       {"--tool --import --type LINES",
-       [&](const auto& format) { return served(false)(format) && format.isDataTypeSupported(vyn::ie::LINES); }},
+       [&](const auto& format) {
+         return served(false)(format) && format.isDataTypeSupported(vyn::ie::LINES);
+       }},
       {"--tool --both --mode EXPORT_IN_JAPAN",  // LandXML applies the mode, the others none
        [&](const auto& format) { return served(false)(format) && served(true)(format); }},
       {"--tool --both --mode ONBOARD_WITH_SCANNING",

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ToolRun.h"
 #include "support/CommaLocale.h"
 #include "support/TempDir.h"
+#include "support/ToolRun.h"
 
 namespace {
 

@@ -175,7 +175,8 @@ std::string unreadableText(const std::string& path, const std::string& extension
   const std::string content = "its content fits no format the tool reads; name it with --from";
   if (extension.empty()) return "cannot tell the format of " + path + " (no extension): " + content;
   const Matches registered = bestByExtension(extension, false);
-  if (registered.empty()) return "no format for the extension ." + extension + " of " + path + ", and " + content;
+  if (registered.empty())
+    return "no format for the extension ." + extension + " of " + path + ", and " + content;
   return "no plug-in reads " + utf8(registered.front().format->getName()) + ", which the extension ." +
          extension + " of " + path + " suggests, and " + content;
 }
@@ -184,19 +185,20 @@ std::string unreadableText(const std::string& path, const std::string& extension
 // FormatChoice::find); none with error.
 Matches byFile(const std::string& path, std::string& note, std::string& error) {
   const std::string extension = lowerCase(extensionOf(path));
-  const Matches suggested = extension.empty() ? Matches{} : byExtension(extension, false, true);
+  Matches suggested = extension.empty() ? Matches{} : byExtension(extension, false, true);
   const std::string head = vyn::ie::readContentHead(wide(path));
   const auto fitOf = [&head](const Match& match) {
     return parserQueries().contentFit(*match.format, head.data(), head.size());
   };
   if (suggested.size() == 1 && fitOf(suggested.front()) != 0) return suggested;
 
+  // The extension's formats first, so that they win a tie.
+  Matches candidates = suggested;
+  const Matches readable = formatsWhere([](const DexFormat& format) { return toolReads(format); });
+  candidates.insert(candidates.end(), readable.begin(), readable.end());
   Match best;
   int bestFit = 0;
-  for (const Match& match : suggested) {  // the extension's formats win a tie
-    if (const int fit = fitOf(match); fit > bestFit) std::tie(best, bestFit) = std::tie(match, fit);
-  }
-  for (const Match& match : formatsWhere([](const DexFormat& format) { return toolReads(format); })) {
+  for (const Match& match : candidates) {
     if (const int fit = fitOf(match); fit > bestFit) std::tie(best, bestFit) = std::tie(match, fit);
   }
   if (bestFit > 0) {
@@ -206,7 +208,8 @@ Matches byFile(const std::string& path, std::string& note, std::string& error) {
   if (!suggested.empty()) {
     note = path + ": its content fits no format the tool reads; taken as " +
            utf8(suggested.front().format->getName()) + " by its extension ." + extension;
-    return {suggested.front()};
+    suggested.resize(1);
+    return suggested;
   }
   error = unreadableText(path, extension);
   return {};
@@ -252,7 +255,8 @@ Matches lookUp(const std::string& spec, const std::string& path, bool forExport,
 }
 
 // A copy of the format that names library for the direction the registry lacks.
-std::unique_ptr<DexFormat> completedFormat(const DexFormat& format, const WideString& library, bool forExport) {
+std::unique_ptr<DexFormat> completedFormat(const DexFormat& format, const WideString& library,
+                                           bool forExport) {
   return std::make_unique<DexFormat>(
       format.getGuid(), format.getName(), DexFormat::IMPORT_AND_EXPORT,
       forExport ? library : format.getDllName(true), forExport ? format.getDllName(false) : library,

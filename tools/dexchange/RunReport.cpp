@@ -23,7 +23,8 @@ using vyn::ie::point_files::LineTally;
 void RunSide::finish(const RunOutcome& runOutcome) {
   ran = true;
   outcome = runOutcome;
-  if (format != nullptr && !format->note().empty()) outcome.notes.insert(outcome.notes.begin(), format->note());
+  if (format != nullptr && !format->note().empty())
+    outcome.notes.insert(outcome.notes.begin(), format->note());
   for (const std::string& note : outcome.notes)
     vyn::ie::point_files::readNote(wide(file).view(), wide(note).view(), findings);
 }

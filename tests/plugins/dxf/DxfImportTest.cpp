@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "DxfTestModel.h"
-#include "support/Tables.h"
 #include "dxf/DxfWords.h"
 #include "ieObjects/IEData.h"
 #include "support/LogCapture.h"
+#include "support/Tables.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -9,10 +9,10 @@
 
 #include "DxfTestModel.h"
 #include "GsiTestRun.h"
-#include "support/ToolRun.h"
 #include "gsi/GsiWords.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/ToolRun.h"
 
 namespace {
 

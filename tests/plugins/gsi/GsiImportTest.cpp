@@ -9,11 +9,11 @@
 
 #include "DxfTestModel.h"
 #include "GsiTestRun.h"
-#include "support/Tables.h"
-#include "support/ToolRun.h"
 #include "gsi/GsiWords.h"
 #include "support/LogCapture.h"
+#include "support/Tables.h"
 #include "support/TempDir.h"
+#include "support/ToolRun.h"
 
 namespace {
 

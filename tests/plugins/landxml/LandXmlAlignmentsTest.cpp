@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "LandXmlFixture.h"
-#include "support/ToolRun.h"
 #include "ieDefinitions/IEFormats.h"
 #include "ieObjects/IEAlignment.h"
 #include "ieObjects/IECrossSections.h"
@@ -15,6 +14,7 @@
 #include "ieObjects/IEStationEquations.h"
 #include "ieObjects/IEVerticalAlignment.h"
 #include "support/FixedText.h"
+#include "support/ToolRun.h"
 
 namespace {
 

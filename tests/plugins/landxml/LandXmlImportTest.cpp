@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "LandXmlFixture.h"
-#include "support/Tables.h"
 #include "ieObjects/IECodesDataInterface.h"
 #include "ieObjects/IEDataDictionary.h"
 #include "ieObjects/IEParcel.h"
 #include "ieObjects/IEPoints.h"
 #include "ieObjects/IERegion.h"
 #include "support/LogCapture.h"
+#include "support/Tables.h"
 
 namespace {
 

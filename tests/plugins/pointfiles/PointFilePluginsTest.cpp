@@ -185,7 +185,8 @@ TEST_F(PointFiles, MadeUpFilesAreReadByTheirHeaderOrderDelimiterAndExtraValues) 
       {"X,Y,Z\n1,2,3\n", L"Name,Northing,Easting", L',', DEX_RESULT_OK, 1, L"1|2.000|1.000|3.000||",
        L"the header line 1 names other columns than the settings give; read by the header"},
       // A northing without an easting gives no half point.
-      {"Name,Y,Z\nA,5,6\n", nullptr, L'\0', DEX_RESULT_WRONG_FORMAT, 0, L"", L"(2): line skipped, no easting"},
+      {"Name,Y,Z\nA,5,6\n", nullptr, L'\0', DEX_RESULT_WRONG_FORMAT, 0, L"",
+       L"(2): line skipped, no easting"},
       {"1\t2\t3\t4\n", nullptr, L';', DEX_RESULT_WRONG_FORMAT, 0, L"",
        L"no line gave a point with the delimiter semicolon; the first lines look delimited by tab"},
   };
