@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dxf/DxfExporter.h"
-#include "dxf/DxfImporter.h"
 #include "dxf/DxfWords.h"
 #include "ieDefinitions/IEFormatsData.h"
 #include "ieObjects/IEData.h"
@@ -28,7 +26,7 @@ using namespace vyn::ie;
 constexpr EDistUnits kUnits[] = {ANY_UNITS, METERS, IFEET, USFEET, MILLIMETERS, MILE, INCHES, KILOMETERS};
 
 EDexResult run(DexData& data, const std::wstring& path, bool exportRun) {
-  return dex_fuzz::runParser<dxf::DxfImporter, dxf::DxfExporter>(data, path, dxf::kDxfFormatId, exportRun);
+  return dex_fuzz::runParser(dxf::kFamily, data, path, dxf::kDxfFormatId, exportRun);
 }
 
 struct Content {

@@ -8,8 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gsi/GsiExporter.h"
-#include "gsi/GsiImporter.h"
 #include "gsi/GsiWords.h"
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
@@ -26,7 +24,7 @@ constexpr EDistUnits kUnits[] = {ANY_UNITS, METERS, IFEET, USFEET};
 constexpr int kDecimals[] = {3, 4, 5, 2};
 
 EDexResult run(DexData& data, const std::wstring& path, const wchar_t* formatId, bool exportRun) {
-  return dex_fuzz::runParser<gsi::GsiImporter, gsi::GsiExporter>(data, path, formatId, exportRun);
+  return dex_fuzz::runParser(gsi::kFamily, data, path, formatId, exportRun);
 }
 
 struct Content {

@@ -15,8 +15,6 @@
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
 #include "pointfiles/LayoutFinding.h"
-#include "pointfiles/PointFileExporter.h"
-#include "pointfiles/PointFileImporter.h"
 #include "pointfiles/PointLayout.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzInput.h"
@@ -31,8 +29,7 @@ constexpr EDistUnits kUnits[] = {ANY_UNITS, METERS, IFEET, USFEET};
 constexpr wchar_t kDelimiters[] = {point_files::kDelimiterToFind, L',', L';', L' '};
 
 EDexResult run(DexData& data, const std::wstring& path, const wchar_t* formatId, bool exportRun) {
-  return dex_fuzz::runParser<point_files::PointFileImporter, point_files::PointFileExporter>(
-      data, path, formatId, exportRun);
+  return dex_fuzz::runParser(point_files::kFamily, data, path, formatId, exportRun);
 }
 
 int pointsIn(DexData& data) {

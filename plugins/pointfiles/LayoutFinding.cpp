@@ -94,10 +94,6 @@ EType typeOfHeader(std::wstring_view header) {
   return typeOfName(name.substr(0, open));
 }
 
-bool isCoordinate(EColumn column) {
-  return column == EColumn::NORTH || column == EColumn::EAST || column == EColumn::HEIGHT;
-}
-
 bool isCodes(EColumn column) {
   return column == EColumn::CODES || column == EColumn::CODES_STRINGS || column == EColumn::CODES_ATTRS ||
          column == EColumn::FULL_CODES;
@@ -154,7 +150,6 @@ bool readHeader(const std::vector<std::wstring_view>& values, PointLayout& layou
     fields.push_back({type, 0, 0});
     labels.emplace_back(value);
   }
-  bool namesCoordinate = false;
   std::vector<EColumn> seen;
   for (DexFieldFormat& field : fields) {
     const EColumn column = columnOf(field.type);
@@ -162,9 +157,11 @@ bool readHeader(const std::vector<std::wstring_view>& values, PointLayout& layou
     const bool again = column != EColumn::OTHER && std::find(seen.begin(), seen.end(), column) != seen.end();
     if (description || again) field.type = FIELD_UNKNOWN;
     seen.push_back(columnOf(field.type));
-    namesCoordinate |= isCoordinate(columnOf(field.type));
   }
-  if (!namesCoordinate || numbersIn(values, layout.decimalComma()) > 0) return false;
+  // Points need both horizontal coordinates: a line naming fewer is no header of points.
+  const bool namesPosition = std::find(seen.begin(), seen.end(), EColumn::NORTH) != seen.end() &&
+                             std::find(seen.begin(), seen.end(), EColumn::EAST) != seen.end();
+  if (!namesPosition || numbersIn(values, layout.decimalComma()) > 0) return false;
   layout.fields = fields;
   layout.labels = labels;
   return true;

@@ -26,8 +26,8 @@ std::wstring orderOf(const ascii_fields::FieldList& fields);
 // East; Z, Elevation, Elev, Height, H; Code; Description, Desc, D; Notes; Layer), case, blanks,
 // underscores and a trailing unit in parentheses ignored. A description is the code column when no
 // code column is named. A name that no field matches, and a second column of the same kind, make an
-// OTHER column labelled with the name. False (layout untouched) when no value names a coordinate
-// column or a value is a number: such a line is no header.
+// OTHER column labelled with the name. False (layout untouched) when the values do not name both a
+// northing and an easting column, or a value is a number: such a line is no header of points.
 bool readHeader(const std::vector<std::wstring_view>& values, PointLayout& layout);
 
 // How many of the values read as numbers (see parseNumber).

@@ -184,9 +184,10 @@ TEST_F(PointFiles, MadeUpFilesAreReadByTheirHeaderOrderDelimiterAndExtraValues) 
        L"named by the header line 3)"},
       {"X,Y,Z\n1,2,3\n", L"Name,Northing,Easting", L',', DEX_RESULT_OK, 1, L"1|2.000|1.000|3.000||",
        L"the header line 1 names other columns than the settings give; read by the header"},
-      // A northing without an easting gives no half point.
-      {"Name,Y,Z\nA,5,6\n", nullptr, L'\0', DEX_RESULT_WRONG_FORMAT, 0, L"",
-       L"(2): line skipped, no easting"},
+      // A northing without an easting gives no half point, and a line naming so is no header.
+      {"A,5,6\n", L"Name,Northing,Ht", L',', DEX_RESULT_WRONG_FORMAT, 0, L"", L"(1): line skipped, no easting"},
+      {"Name,Y,Z\nA,5,6\n", nullptr, L'\0', kResultLinesSkipped, 1, L"A|5.000|6.000|-||",
+       L"(1): line skipped, northing is not a number"},
       {"1\t2\t3\t4\n", nullptr, L';', DEX_RESULT_WRONG_FORMAT, 0, L"",
        L"no line gave a point with the delimiter semicolon; the first lines look delimited by tab"},
   };
