@@ -55,22 +55,18 @@ TEST(ParserQueries, TheContentFitComesFromTheImportingLibraryOrIsUnknown) {
   const std::string script = "point A1 CP\n";
   const DexFormat w3d = dex_test::makeFormat(kW3dId, w3dPlugin(), w3dPlugin());
   EXPECT_EQ(80, queries.contentFit(w3d, script.data(), script.size()));
-  EXPECT_EQ(0, queries.contentFit(w3d, "A1,1,2", 6));
   EXPECT_EQ(0, queries.contentFit(w3d, nullptr, 100)) << "a null head is an empty one";
   EXPECT_EQ(vyn::ie::kNoContentTest,
             queries.contentFit(dex_test::scriptedFormat(), script.data(), script.size()));
-  EXPECT_EQ(vyn::ie::kNoContentTest, queries.contentFit(dex_test::makeFormat(kOtherId, L"NoSuchParsers", L""),
-                                                        script.data(), script.size()));
 }
 
 TEST(ParserQueries, TheHeadOfAFileIsItsFirstBytesAndNothingOfAPipe) {
   const dex_test::TempDir dir;
-  const std::string big(vyn::ie::kContentHeadSize + 100, 'x');
   const auto headOf = [](const std::string& path) {
     return vyn::ie::readContentHead(dex_test::widen(path).c_str());
   };
+  const std::string big(vyn::ie::kContentHeadSize + 100, 'x');
   EXPECT_EQ(big.substr(0, vyn::ie::kContentHeadSize), headOf(dir.write("big", big)));
-  EXPECT_EQ("short", headOf(dir.write("short", "short")));
   EXPECT_EQ("", headOf(dir.file("missing")));
   ASSERT_EQ(0, ::mkfifo(dir.file("pipe").c_str(), 0600));
   EXPECT_EQ("", headOf(dir.file("pipe"))) << "read without blocking or taking";

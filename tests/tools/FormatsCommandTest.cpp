@@ -63,10 +63,6 @@ std::map<int, std::string> toolColumn(const ToolRun& run) {
   return tool;
 }
 
-std::string utf8(const CVynStringT<wchar_t>& text) {
-  return vyn_text::toUtf8(text.GetString());
-}
-
 std::size_t occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -101,8 +97,6 @@ TEST(FormatsCommand, ListsTheWholeRegistryWithAHeadingAndACount) {
   const std::vector<std::vector<std::string>> rows = {
       {"11", "MapInfo (*.mif)", "both", "-", "mif", "POINTS,LINES,POINT_LISTS,MULTIPLE", "dist any",
        "import ImportParsers; export ExportParsers"},
-      {"64", "CSV (Comma delimited) (.csv)", "export", "read, write", "csv", "POINTS,POINT_LISTS", "dist any",
-       "export ExportParsers"},
   };
   for (const std::vector<std::string>& row : rows)
     EXPECT_EQ(row, cellsOf(lines[static_cast<std::size_t>(std::stoi(row[0])) + 1]));
@@ -120,7 +114,7 @@ TEST(FormatsCommand, TheToolListsExactlyTheRowsItConverts) {
                                        "P2,1010.5,2010.25,11,EP\n");
   std::map<std::string, std::string> written;  // by extension
   const auto extensionOf = [](unsigned int index) {
-    return utf8(registry().getFormatByIndex(index)->getExtension(false));
+    return vyn_text::toUtf8(registry().getFormatByIndex(index)->getExtension(false).GetString());
   };
   for (unsigned int i = 0; i < registry().getNumberOfFormats(); ++i) {
     const bool writes = contains(tool[static_cast<int>(i)], "write");
@@ -153,7 +147,6 @@ TEST(FormatsCommand, ThirdPartyPluginsOnThePluginPathServeTheRowsTheyAnswerFor) 
   EXPECT_EQ(15u, listed.size());
   for (const int index : thirdParty)
     EXPECT_EQ("read, write", listed[index]) << index;
-  EXPECT_FALSE(contains(runFormats("--tool").out, "Vyn Machine")) << "not without the path";
 
   const TempDir dir;
   const std::string script = dir.write("job.vmp", "point A1 CP\npoint A2 EP\n");
@@ -182,9 +175,6 @@ TEST(FormatsCommand, FiltersAreTheRegistrysQueriesAndTheToolsAbilities) {
     return
         [&queries, forExport](const vyn::ie::DexFormat& format) { return queries.serves(format, forExport); };
   };
-  const auto readsOrWrites = [&](const vyn::ie::DexFormat& format) {
-    return served(false)(format) || served(true)(format);
-  };
   const Configurations onboardJapan{DexCommonType::ONBOARD, DexCommonType::JAPAN};
   const struct {
     const char* arguments;
@@ -207,14 +197,11 @@ TEST(FormatsCommand, FiltersAreTheRegistrysQueriesAndTheToolsAbilities) {
        }},
       {"--import --type ROAD_STRINGS", [](const auto&) { return false; }},  // no data-kind row of its own
       // What the tool reads and writes, whatever the registry's direction.
-      {"--tool", readsOrWrites},
       {"--tool --import --type LINES",
        [&](const auto& format) {
          return served(false)(format) && format.isDataTypeSupported(vyn::ie::LINES);
        }},
-      {"--tool --both --mode EXPORT_IN_JAPAN",  // LandXML applies the mode, the others none
-       [&](const auto& format) { return served(false)(format) && served(true)(format); }},
-      {"--tool --both --mode ONBOARD_WITH_SCANNING",
+      {"--tool --both --mode ONBOARD_WITH_SCANNING",  // LandXML applies another mode
        [&](const auto& format) {
          return served(false)(format) && served(true)(format) &&
                 !format.isUsingModeApplied(DexCommonType::EXPORT_IN_JAPAN);

@@ -208,6 +208,8 @@ TEST_F(GsiImport, BadInputHasItsDocumentedResultAndKeepsTheGoodWords) {
 TEST_F(GsiImport, TheToolsInfoShowsTheSetUpsAndShots) {
   const dex_test::ToolRun run = dex_test::runApart("info '" + realFile() + "'");
   EXPECT_EQ(0, run.exitCode);
+  EXPECT_TRUE(dex_test::contains(run.err, "GSI16 (*.gsi) by its content (its extension .gsi fits 3 formats"))
+      << run.err;
   for (const char* line : {"        backsights: 56", "        sideshots: 86", "        stations: 5",
                            "      stations set up: 5 (8, 10, 11, 6, 7)"})
     EXPECT_TRUE(dex_test::contains(run.out, line)) << line << "\n" << run.out;
