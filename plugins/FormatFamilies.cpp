@@ -26,10 +26,6 @@ const ServedRow* rowOf(const FormatFamily& family, const DexFormat* format) {
   return nullptr;
 }
 
-std::span<const FormatFamily* const> allFamilies() {
-  return kFamilies;
-}
-
 const FormatFamily* familyServing(const DexFormat* format, bool forExport) {
   for (const FormatFamily* family : kFamilies) {
     const ServedRow* row = rowOf(*family, format);

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <span>
-
 #include "FormatFamily.h"
 
 // The table of the format families the shipped plug-ins serve.
 namespace vyn::ie::families {
-
-// Every family, in the order their rows are looked up.
-std::span<const FormatFamily* const> allFamilies();
 
 // The family that imports (forExport false) or exports the format, or null.
 const FormatFamily* familyServing(const DexFormat* format, bool forExport);

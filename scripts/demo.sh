@@ -8,8 +8,10 @@ trap 'rm -rf "$work"' EXIT
 run() { echo "\$ dexchange $*"; "$tool" "$@"; echo; }
 run --version
 run --help
-# The formats a host offers when the user exports points.
+# The formats a host offers when the user exports points, and those the tool converts, as its
+# plug-ins answer.
 run formats --export --type POINTS
+run formats --tool
 # The bundled survey, CSV -> customizable ASCII (semicolon-delimited, the user's columns), then what
 # the written file holds.
 fields="Name,Northing,Easting,Ht,FullCodes"
@@ -25,3 +27,6 @@ run info "$work/survey.dxf"
 run info "$samples/site.dxf"
 run convert "$samples/site.dxf" "$work/site.csv" --force
 echo "\$ cat site.csv"; cat "$work/site.csv"
+# A file's format found by its content: a total-station job in GSI-16, whose extension .gsi three
+# formats share.
+run info "$samples/../tests/data/gsi/geodepy_gsisample.gsi"

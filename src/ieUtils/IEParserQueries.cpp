@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "hostlibs/VynLibrary.h"
 #include "ieObjects/IEData.h"
@@ -55,11 +57,20 @@ struct DexParserQueries::Library {
     return made != nullptr;
   }
 
-  bool serves(const DexFormat& format, bool forExport) const {
+  // Answers are kept: a listing asks about every row, and a factory's answer costs a scratch container.
+  bool serves(const DexFormat& format, bool forExport) {
     if (module == nullptr) return false;
-    if (servesFormat == nullptr) return makesParser(format, forExport);
-    return servesFormat(&format, forExport ? DexCommonType::EXPORT_ONLY : DexCommonType::IMPORT_ONLY);
+    const auto key = std::make_pair(std::wstring(format.getGuidAsString().GetString()), forExport);
+    if (const auto known = answers.find(key); known != answers.end()) return known->second;
+    const bool served =
+        servesFormat != nullptr
+            ? servesFormat(&format, forExport ? DexCommonType::EXPORT_ONLY : DexCommonType::IMPORT_ONLY)
+            : makesParser(format, forExport);
+    answers.emplace(key, served);
+    return served;
   }
+
+  std::map<std::pair<std::wstring, bool>, bool> answers;  // by format GUID and direction
 };
 
 DexParserQueries::DexParserQueries() = default;
