@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "FormatFamily.h"
 #include "ieDefinitions/IEFormatsData.h"
@@ -8,6 +9,7 @@
 #include "ieUtils/IESettings.h"
 #include "ieUtils/IExporter.h"
 #include "ieUtils/IImporter.h"
+#include "support/FuzzCheck.h"
 
 // One import or export of a format family's own importer and exporter through the library's run
 // functions, as the loader runs them, without loading the plug-in library.
@@ -26,6 +28,13 @@ inline vyn::ie::EDexResult runParser(const vyn::ie::families::FormatFamily& fami
   }
   params->makeParser = family.makeImporter;
   return vyn::ie::ImportFunction(params);
+}
+
+// The family's content test on a file's bytes as a head: it answers 0 to 100, whatever the bytes.
+inline void checkContentFit(const vyn::ie::families::FormatFamily& family, const wchar_t* formatId,
+                            std::string_view bytes) {
+  const int fit = family.contentFit(*vyn::ie::getIEFormatsData().getFormatById(formatId), bytes);
+  DEX_FUZZ_CHECK(fit >= 0 && fit <= 100);
 }
 
 // Answers the overwrite question of a scratch file with yes.

@@ -1,11 +1,12 @@
-// The DXF importer on raw bytes, and the exporter on what it read. The first byte picks the data
-// kinds (bits 0 to 3: points, lines, areas, surfaces) and the distance unit of the settings (bits 4
-// to 6); the rest is the file. An import must answer one of its documented results; whatever it took
-// into the model is exported, and that drawing must read back to the same objects, regions and
+// The DXF importer and the family's content test on raw bytes, and the exporter on what it read. The first
+// byte picks the data kinds (bits 0 to 3: points, lines, areas, surfaces) and the distance unit of the
+// settings (bits 4 to 6); the rest is the file. An import must answer one of its documented results; whatever
+// it took into the model is exported, and that drawing must read back to the same objects, regions and
 // triangles.
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "dxf/DxfWords.h"
 #include "ieDefinitions/IEFormatsData.h"
@@ -54,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dex_fuzz::silenceLogs();
   dex_fuzz::FuzzInput bytes(data, size);
   const std::uint8_t steering = bytes.takeByte();
-  if (!input.write(bytes.takeRest())) return 0;
+  const std::string_view file = bytes.takeRest();
+  dex_fuzz::checkContentFit(dxf::kFamily, dxf::kDxfFormatId, file);
+  if (!input.write(file)) return 0;
 
   DexSettings settings;
   const EDexDataType kinds[] = {POINTS, LINES, AREAS, SURFACES};

@@ -1,12 +1,13 @@
-// The GSI importer on raw bytes, the exporter on the points it read, and that file read back. The
-// first byte steers: bit 0 points, bit 1 raw data (the data kinds of the settings), bits 2 and 3 the
-// distance unit, bit 4 the variant written (GSI-16 when set), bits 5 and 6 the coordinate decimals;
-// the rest is the file. An import must answer one of its documented results and take nothing from a
+// The GSI importer and the family's content test on raw bytes, the exporter on the points it read,
+// and that file read back. The first byte steers: bit 0 points, bit 1 raw data (the data kinds of the
+// settings), bits 2 and 3 the distance unit, bit 4 the variant written (GSI-16 when set), bits 5 and 6
+// the coordinate decimals; the rest is the file. An import must answer one of its documented results and take nothing from a
 // file it calls not GSI; an export either writes every point or refuses; a written file reads back
 // cleanly to as many points.
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "gsi/GsiWords.h"
 #include "ieObjects/IEData.h"
@@ -49,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dex_fuzz::silenceLogs();
   dex_fuzz::FuzzInput bytes(data, size);
   const std::uint8_t steering = bytes.takeByte();
-  if (!input.write(bytes.takeRest())) return 0;
+  const std::string_view file = bytes.takeRest();
+  dex_fuzz::checkContentFit(gsi::kFamily, gsi::kGsi16FormatId, file);
+  if (!input.write(file)) return 0;
 
   DexSettings settings;
   if ((steering & 1u) != 0) settings.addDataType(POINTS);

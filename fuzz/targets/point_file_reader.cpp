@@ -61,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!input.write(file)) return 0;
   const wchar_t* row = (steering & 1u) != 0 ? point_files::kCsvFormatId : point_files::kCustomAsciiFormatId;
 
-  const int fit = point_files::kFamily.contentFit(*getIEFormatsData().getFormatById(row), file);
-  DEX_FUZZ_CHECK(fit >= 0 && fit <= 100);
+  dex_fuzz::checkContentFit(point_files::kFamily, row, file);
 
   const DexSettings settings = settingsOf(steering);
   DexData::stopProcess_ = false;
