@@ -4,7 +4,7 @@
 // semicolon, blanks), bit 3 columns given as PNEZD instead of found, bits 4 and 5 the distance unit;
 // the rest is the file. An import must answer one of its documented results and take nothing from a
 // file it calls unreadable; the content test answers 0 to 100; the points read are written as CSV and
-// read back to as many points.
+// read back by its comma to as many points.
 
 #include <cstddef>
 #include <cstdint>
@@ -74,7 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (points == 0) return 0;
 
   DEX_FUZZ_CHECK(run(first, output.wpath(), point_files::kCsvFormatId, true) == DEX_RESULT_OK);
-  DexData second(settingsOf(steering & 0x30u));  // the delimiter found, the CSV header naming the columns
+  // Read back as a host reads its own CSV file: by its comma (a name holding semicolons can make the
+  // semicolon an equal candidate for a finder).
+  DexData second(settingsOf((steering & 0x30u) | 0x02u));
   const EDexResult reread = run(second, output.wpath(), point_files::kCsvFormatId, false);
   DEX_FUZZ_CHECK(reread == DEX_RESULT_OK || reread == point_files::kResultLinesSkipped);
   DEX_FUZZ_CHECK(pointsIn(second) == points);

@@ -174,13 +174,14 @@ int numbersIn(const std::vector<std::wstring_view>& values, bool decimalComma) {
   }));
 }
 
-wchar_t findDelimiter(const std::vector<NumberedLine>& lines, wchar_t fallback) {
+wchar_t findDelimiter(const std::vector<NumberedLine>& lines, wchar_t fallback, bool commaFirst) {
   static constexpr wchar_t kCandidates[] = {L'\t', L';', L',', L'|', L' '};
+  static constexpr wchar_t kCommaFirst[] = {L',', L'\t', L';', L'|', L' '};
   const PointLayout delimited;
   LineSplitter splitter(delimited);
   wchar_t best = fallback;
   int bestLines = 0;
-  for (const wchar_t candidate : kCandidates) {
+  for (const wchar_t candidate : commaFirst ? kCommaFirst : kCandidates) {
     const int lineCount =
         static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const NumberedLine& line) {
           return numbersIn(splitter.split(line.second, candidate), candidate != L',') >= 2;
@@ -212,7 +213,7 @@ std::wstring delimiterWord(wchar_t delimiter) {
 
 bool findLayout(const std::vector<NumberedLine>& firstLines, PointLayout& layout) {
   if (!layout.fixedWidth && layout.delimiterFrom == ESource::FOUND) {
-    layout.delimiter = findDelimiter(firstLines, kDelimiterToFind);
+    layout.delimiter = findDelimiter(firstLines, kDelimiterToFind, layout.commaFirst);
     if (layout.delimiter == kDelimiterToFind) {
       layout.delimiter = L',';
       layout.delimiterFrom = ESource::ASSUMED;

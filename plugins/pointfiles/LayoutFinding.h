@@ -34,8 +34,9 @@ bool readHeader(const std::vector<std::wstring_view>& values, PointLayout& layou
 int numbersIn(const std::vector<std::wstring_view>& values, bool decimalComma);
 
 // The delimiter that splits the lines into the most lines of two numbers or more: tab, semicolon,
-// comma, pipe or runs of blanks (the earlier on a tie). fallback when none gives such a line.
-wchar_t findDelimiter(const std::vector<NumberedLine>& lines, wchar_t fallback);
+// comma, pipe or runs of blanks (the earlier on a tie; with commaFirst the comma before all others).
+// fallback when none gives such a line.
+wchar_t findDelimiter(const std::vector<NumberedLine>& lines, wchar_t fallback, bool commaFirst = false);
 
 // "comma", "semicolon", "tab", "blanks", "pipe", or the character in double quotes.
 std::wstring delimiterWord(wchar_t delimiter);

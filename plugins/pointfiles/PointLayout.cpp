@@ -99,6 +99,8 @@ bool makeLayout(const DexFormat* format, const DexSettings& settings, bool forIm
   if (!customColumns) setCsvColumns(layout);
   // A CSV file is delimited whatever widths the custom layout gives.
   if (csv) layout.fixedWidth = layout.headerLine = false;
+  // Names and codes may hold semicolons: the file this format's writer made must read back by its comma.
+  layout.commaFirst = csv;
   const bool delimiterGiven = ascii != nullptr && !csv && ascii->delimiter != kDelimiterToFind;
   if (delimiterGiven) layout.delimiter = ascii->delimiter;
   layout.delimiterFrom = delimiterGiven || !forImport ? ESource::GIVEN : ESource::FOUND;

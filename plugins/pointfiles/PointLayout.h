@@ -72,6 +72,7 @@ struct PointLayout {
   bool fixedWidth = false;    // the fields give widths: columns of fixed width, no delimiter
   bool headerLine = false;    // the exporter writes the field names first; the importer skips the first line
   bool quoteAlways = false;   // texts are always written in double quotes (otherwise only when needed)
+  bool commaFirst = false;    // a delimiter found in a file is the comma when another splits as well
   EDistUnits units = METERS;  // the unit of the coordinates in the file
   std::array<int, 3> decimals{3, 3, 3};  // written decimals of north, east and heights
 
@@ -92,7 +93,7 @@ struct PointLayout {
 //  - "CSV (Comma delimited)": written as Name, Northing, Easting, Ht, FullCodes, comma-delimited,
 //    texts quoted only when they need it, no header line. Read with the point fields of the
 //    settings' custom ASCII layout when it has any, otherwise with those columns; the delimiter is
-//    found in the file.
+//    found in the file, the comma before any other that splits the lines as well.
 //  - "Customizable ASCII Point Files": the point fields (owner 0) of the settings' custom ASCII
 //    layout in order, its delimiter and flags; the columns are of fixed width when any field gives
 //    a width. Without custom ASCII settings, or with no point field in them, the CSV columns. The

@@ -185,7 +185,8 @@ TEST_F(PointFiles, MadeUpFilesAreReadByTheirHeaderOrderDelimiterAndExtraValues) 
       {"X,Y,Z\n1,2,3\n", L"Name,Northing,Easting", L',', DEX_RESULT_OK, 1, L"1|2.000|1.000|3.000||",
        L"the header line 1 names other columns than the settings give; read by the header"},
       // A northing without an easting gives no half point, and a line naming so is no header.
-      {"A,5,6\n", L"Name,Northing,Ht", L',', DEX_RESULT_WRONG_FORMAT, 0, L"", L"(1): line skipped, no easting"},
+      {"A,5,6\n", L"Name,Northing,Ht", L',', DEX_RESULT_WRONG_FORMAT, 0, L"",
+       L"(1): line skipped, no easting"},
       {"Name,Y,Z\nA,5,6\n", nullptr, L'\0', kResultLinesSkipped, 1, L"A|5.000|6.000|-||",
        L"(1): line skipped, northing is not a number"},
       {"1\t2\t3\t4\n", nullptr, L';', DEX_RESULT_WRONG_FORMAT, 0, L"",
@@ -221,6 +222,13 @@ TEST_F(PointFiles, OnlyLinesWithoutANameOrCoordinatesAreDroppedAndEachIsNamed) {
          csv_.get());
   EXPECT_TRUE(noted(L"2 lines skipped")) << notes_;
   import(dir_.file("missing.csv"), pointSettings(), DEX_RESULT_FILE_ERROR, csv_.get());
+}
+
+// Semicolons in a name split the line into numbers as well as its commas do: a CSV file keeps its comma.
+TEST_F(PointFiles, ACsvFileIsReadByItsCommaWhereASemicolonSplitsAsWell) {
+  const auto loader =
+      import(dir_.write("names.csv", "3;4;x,8,9\n"), pointSettings(), DEX_RESULT_OK, csv_.get());
+  EXPECT_EQ(L"3;4;x|8.000|9.000|-||", textOf(pointAt(*loader->getIEData(), 0)));
 }
 
 TEST_F(PointFiles, UnnamedPointsAreNumberedAfterTheNumbersInUse) {
