@@ -113,7 +113,9 @@ void LineSplitter::splitDelimited(std::wstring_view line, wchar_t delimiter) {
 }
 
 bool parseNumber(std::wstring_view text, double& value, bool decimalComma) {
-  std::array<char, 64> narrow{};
+  // Room for any double in fixed notation with the writers' decimals: what is written reads back.
+  constexpr std::size_t kLongestNumber = 400;
+  std::array<char, kLongestNumber> narrow;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled below
   if (text.empty() || text.size() >= narrow.size()) return false;
   const bool commaIsPoint =
       decimalComma && text.find(L'.') == std::wstring_view::npos && text.find(L',') == text.rfind(L',');

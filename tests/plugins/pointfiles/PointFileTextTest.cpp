@@ -62,6 +62,9 @@ TEST(PointFileText, NumbersAreReadWholeAndIndependentlyOfTheLocale) {
     EXPECT_EQ(read, parseNumber(text, parsed, decimalComma)) << text;
     EXPECT_EQ(read ? value : -1.0, parsed) << text;
   }
+  double parsed = 0.0;  // a hundred digits, as a writer writes 1e99 with three decimals
+  EXPECT_TRUE(parseNumber(std::wstring(L"1") + std::wstring(99, L'0') + L".000", parsed));
+  EXPECT_EQ(1e99, parsed);
 }
 
 TEST(PointFileText, CodeTextsRoundTripAndMalformedCodesAreSetAside) {
