@@ -22,6 +22,7 @@ class DexObject;
 namespace vyn::ie::landxml {
 
 class LandXmlWriter;
+class SurveyWriter;
 
 // Writes the container's current dataset as one LandXML 1.2 document, UTF-8: the LandXML root with
 // Units (the settings' units when LandXML can name them, else meters and decimal degrees) and
@@ -33,6 +34,8 @@ class LandXmlWriter;
 //    holds (a closed polyline ends where it starts; see LandXmlWriter for Chains);
 //  - SURFACES: Surfaces, each with its breaklines and, with three positions and a triangle at least,
 //    its TIN Definition;
+//  - RAW_DATA: Survey with the dataset's total-station raw data (SurveyWriter) and the current
+//    observation information in its SurveyHeader;
 //  - PARCELS: Parcels with their central points and boundaries (the region of the parcel's name);
 //  - ROADS, H_ALIGNMENTS, V_ALIGNMENTS or X_SECTIONS: Alignments with the dataset's alignments, their
 //    cross sections with ROADS or X_SECTIONS, their profiles as the format's parameters say (see
@@ -63,12 +66,14 @@ class LandXmlExporter final : public DexExporterImpl {
   bool singleStep() override;
 
  private:
-  enum class Stage { POINTS, POINT_LISTS, LINES, SURFACES, PARCELS, ALIGNMENTS, CLOSE };
+  enum class Stage { POINTS, POINT_LISTS, SURVEY, LINES, SURFACES, PARCELS, ALIGNMENTS, CLOSE };
 
   bool open();
   bool writeBlock();
   bool writePoints();
   bool writePointLists();
+  bool writeSurvey();
+  int numberOfRawRecords() const;
   bool writeLines();
   bool writeSurfaces();
   bool writeParcels();
@@ -82,6 +87,7 @@ class LandXmlExporter final : public DexExporterImpl {
   bool writeFailed_ = false;
   XmlText text_;
   std::unique_ptr<LandXmlWriter> writer_;
+  std::unique_ptr<SurveyWriter> survey_;
   Stage stage_ = Stage::POINTS;
   int next_ = 0;      // the next object (point, list, surface, parcel) of the stage
   int nextPart_ = 0;  // the next position or triangle of the surface being written

@@ -15,8 +15,12 @@
 // document that breaks off keeps everything read before the break.
 namespace vyn::ie {
 class DexBreakline;
+class DexGpsPosition;
 class DexObjectList;
+class DexRawData;
 class DexSurface;
+class DexTSRawDataSightInterface;
+class DexTSRawStn;
 }  // namespace vyn::ie
 
 namespace vyn::ie::landxml {
@@ -200,6 +204,96 @@ class AlignmentsHandler final : public CollectionHandler {
   std::unique_ptr<CrossSectsReader> crossSections_;
   const bool withCrossSections_;
   int skippedBase_ = 0;  // the depth of a CrossSects read over, 0 outside one
+};
+
+// Survey: the field survey of a data collector, read by the data kinds asked for.
+//  - Its CgPoints are the file's points, handed to the CgPoints handler (points, may be null: then
+//    read over without a remark).
+//  - With withRaw, its records become raw data of the dataset, in file order:
+//    - SurveyHeader: name, temperature, pressure (in the file's units; kelvin as Celsius) and
+//      scaleFactor as a new observation information of the container that the dataset takes;
+//    - InstrumentSetup: a station set-up named stationName, instrumentHeight its target height, the
+//      coordinates of its InstrumentPoint (text, or the point its pntRef names) as CONTENTS_NEU values;
+//    - Backsight: a backbearing named after its BacksightPoint (see LandXmlWords.h for its values);
+//    - RawObservation: a backsight, foresight or sideshot by its purpose, named after its
+//      TargetPoint (pntRef, else name; the text as the sight's coordinates), with its angles in the
+//      file's angular unit and distances in meters (LandXmlWords.h), target height, face (directFace)
+//      and set (setID); a backsight refers to the design point its pntRef names;
+//    - FieldNote: the note of the set-up, backsight or observation it is in; elsewhere a raw note;
+//    - GPSPosition: a GNSS position named after its TargetPoint, with the text as its coordinates,
+//      wgsLatitude, wgsLongitude and wgsHeight as its WGS coordinates and the antenna height of its
+//      GPSSetup.
+//    An observation belongs to the set-up it is in or that setupID names. A set-up is recorded when
+//    its first observation is, after the set-ups read before it that are not recorded yet (files list
+//    their set-ups before the groups that refer to them); a set-up observed again after another is
+//    recorded again (a re-occupation), and set-ups never observed are recorded at the end.
+// Malformed and skipped: an observation outside any set-up, a setupID that names no set-up (a group's
+// observations with it); read without the value: a number attribute that is not a number, a point
+// text that is not 2 or 3 numbers, a pntRef to no point read before.
+class SurveyHandler final : public CollectionHandler {
+ public:
+  SurveyHandler(ReadContext& context, CgPointsHandler* points, bool withRaw);
+  ~SurveyHandler() override;
+  bool start(const ElementPath& path, std::wstring_view attributes) override;
+  void text(const ElementPath& path, std::wstring_view text) override;
+  void end(const ElementPath& path) override;
+  void finish() override;
+
+ private:
+  struct Setup;
+  struct Target {
+    std::wstring name;
+    std::wstring reference;
+    double north = 0.0, east = 0.0, height = 0.0;
+    bool located = false;
+    std::wstring text;
+    bool hasText = false;
+  };
+
+  bool startRaw(const ElementPath& path, std::wstring_view attributes);
+  bool skip(const ElementPath& path);
+  void readHeader(std::wstring_view attributes);
+  void startSetup(std::wstring_view attributes);
+  bool startGroup(std::wstring_view attributes);
+  bool startBacksight(std::wstring_view attributes);
+  bool startObservation(std::wstring_view attributes);
+  void startGpsSetup(std::wstring_view attributes);
+  void startGpsPosition(std::wstring_view attributes);
+  void startPoint(std::wstring_view element, std::wstring_view attributes);
+  void endPoint(std::wstring_view element);
+  void endInstrumentPoint();
+  void endSight();
+  void endGpsPosition();
+  void endNote(std::wstring_view owner);
+  Setup* setupOf(std::wstring_view id);
+  Setup* currentSetup() const;
+  void occupy(Setup& setup);
+  // Records every set-up read up to last (all for null) that is not recorded yet, in file order.
+  void recordUpTo(const Setup* last);
+  const DexDesignPoint* referencedPoint(const std::wstring& reference);
+  double number(std::wstring_view element, std::wstring_view attribute, std::wstring_view text);
+  double distance(std::wstring_view element, std::wstring_view attribute, std::wstring_view text);
+  double angle(std::wstring_view element, std::wstring_view attribute, std::wstring_view text,
+               EAngleUnits units);
+  DexRawData& rawData();
+
+  ReadContext& context_;
+  CgPointsHandler* const points_;
+  const bool withRaw_;
+  int delegated_ = 0;  // the depth of the CgPoints handed to points_, 0 outside one
+  int skipped_ = 0;    // the depth of a part read over without a remark, 0 outside one
+  std::vector<std::unique_ptr<Setup>> setups_;  // in file order
+  std::unordered_map<std::wstring, Setup*> setupsById_;
+  Setup* openSetup_ = nullptr;   // the InstrumentSetup being read
+  Setup* groupSetup_ = nullptr;  // the set-up of the ObservationGroup being read
+  Setup* sightSetup_ = nullptr;  // the set-up of the sight being read
+  Setup* occupied_ = nullptr;    // the set-up recorded last
+  std::unique_ptr<DexTSRawDataSightInterface> sight_;
+  std::unique_ptr<DexGpsPosition> position_;
+  std::unordered_map<std::wstring, double> antennaHeights_;  // of the GPSSetups by id
+  double antennaHeight_ = 0.0;                               // of the GPSSetup being read
+  Target target_;
+  std::wstring note_;
 };
 
 }  // namespace vyn::ie::landxml

@@ -39,6 +39,12 @@ bool UnitsHandler::start(const ElementPath& path, std::wstring_view attributes) 
       readAngular(units.angular);
     } else if (attribute == attribute::kDirectionUnit) {
       readAngular(units.direction);
+    } else if (attribute == attribute::kTemperatureUnit) {
+      if (!temperatureUnitFromWord(word, units.temperature, units.kelvin))
+        context_.malformed(L"unknown temperature unit, Celsius is used", word);
+    } else if (attribute == attribute::kPressureUnit) {
+      if (!pressureUnitFromWord(word, units.pressure))
+        context_.malformed(L"unknown pressure unit, hectopascals are used", word);
     } else if (!isUnitOfUnreadValues(attribute)) {
       context_.notHeld(name, attribute);
     }
