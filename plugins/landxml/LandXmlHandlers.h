@@ -15,6 +15,7 @@
 // document that breaks off keeps everything read before the break.
 namespace vyn::ie {
 class DexBreakline;
+class DexCodesDataInterface;
 class DexGpsPosition;
 class DexObjectList;
 class DexRawData;
@@ -41,11 +42,25 @@ class UnitsHandler final : public CollectionHandler {
   ReadContext& context_;
 };
 
+// Reads the code attribute of a point or record into its codes: codes separated by blanks, each as
+// CODE[:STRING...][;ATTRIBUTE=VALUE...] like the point files; a code text that is not of that form is
+// one code. New code names are added to the container's code library.
+class CodeAttributeReader {
+ public:
+  explicit CodeAttributeReader(DexData& data);
+  // target is a new point or record: a text not of the point files' form replaces what it holds.
+  void read(std::wstring_view text, DexCodesDataInterface& target);
+
+ private:
+  DexData& data_;
+  point_files::CodeReader codes_;
+  std::wstring rejected_;
+};
+
 // CgPoints: one design point per CgPoint, named by name, with its coordinates from the "northing
 // easting [elevation]" text (in the file's linear unit) or, for a point without text, from the point
 // its pntRef names; desc becomes the station's notes, state one of the state flags (LandXmlWords.h)
-// and code the point's codes (codes separated by blanks, each as CODE[:STRING...][;ATTRIBUTE=VALUE...]
-// like the point files; a code text that is not of that form is one code). A text that is not 2 or 3
+// and code the point's codes (CodeAttributeReader). A text that is not 2 or 3
 // numbers, or a pntRef to no point read before, skips the point (malformed); a point with neither
 // text nor pntRef has no coordinates. With lists wanted, a named CgPoints group becomes an object list of its
 // points, and a CgPoint without name and text that only names a point with pntRef adds that point to it.
@@ -61,12 +76,10 @@ class CgPointsHandler final : public CollectionHandler {
   void startPoint(std::wstring_view attributes);
   void endPoint();
   bool readCoordinates(double& north, double& east, double& height);
-  void addCodes(DexDesignPoint& point);
 
   ReadContext& context_;
   const bool withLists_;
-  point_files::CodeReader codes_;
-  std::wstring rejectedCodes_;
+  CodeAttributeReader codes_;
   std::vector<DexObjectList*> groups_;  // the open CgPoints, null for one without a list
   std::wstring name_;
   std::wstring code_;
@@ -220,6 +233,9 @@ class AlignmentsHandler final : public CollectionHandler {
 //      file's angular unit and distances in meters (LandXmlWords.h), target height, face (directFace)
 //      and set (setID); a backsight refers to the design point its pntRef names;
 //    - FieldNote: the note of the set-up, backsight or observation it is in; elsewhere a raw note;
+//    - the code of an InstrumentPoint, a foresight's or sideshot's TargetPoint or a GNSS position's
+//      becomes the record's codes (CodeAttributeReader), the desc of a point the first line of the
+//      record's note;
 //    - GPSPosition: a GNSS position named after its TargetPoint, with the text as its coordinates,
 //      wgsLatitude, wgsLongitude and wgsHeight as its WGS coordinates and the antenna height of its
 //      GPSSetup.
@@ -244,6 +260,8 @@ class SurveyHandler final : public CollectionHandler {
   struct Target {
     std::wstring name;
     std::wstring reference;
+    std::wstring code;
+    std::wstring desc;
     double north = 0.0, east = 0.0, height = 0.0;
     bool located = false;
     std::wstring text;
@@ -264,6 +282,9 @@ class SurveyHandler final : public CollectionHandler {
   void endInstrumentPoint();
   void endSight();
   void endGpsPosition();
+  // The target's code as target's codes (null: counted as not held of element) and its desc before note.
+  void addCodes(DexCodesDataInterface* target, std::wstring_view element);
+  CVynStringT<wchar_t> withDesc(const CVynStringT<wchar_t>& note) const;
   void endNote(std::wstring_view owner);
   Setup* setupOf(std::wstring_view id);
   Setup* currentSetup() const;
@@ -294,6 +315,7 @@ class SurveyHandler final : public CollectionHandler {
   double antennaHeight_ = 0.0;                               // of the GPSSetup being read
   Target target_;
   std::wstring note_;
+  CodeAttributeReader codes_;
 };
 
 }  // namespace vyn::ie::landxml

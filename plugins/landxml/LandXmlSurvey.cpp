@@ -54,7 +54,7 @@ bool isSightElement(std::wstring_view name) {
 }  // namespace
 
 SurveyHandler::SurveyHandler(ReadContext& context, CgPointsHandler* points, bool withRaw)
-    : context_(context), points_(points), withRaw_(withRaw) {}
+    : context_(context), points_(points), withRaw_(withRaw), codes_(context.data()) {}
 
 SurveyHandler::~SurveyHandler() = default;
 
@@ -426,6 +426,10 @@ void SurveyHandler::endSight() {
   if (target_.located) sight_->setXyz(target_.north, target_.east, target_.height);
   const DexDesignPoint* const point = referencedPoint(target_.reference);
   if (auto* backsight = dynamic_cast<DexTSRawBackSightBase*>(sight_.get())) backsight->setBSPoint(point);
+  const bool backbearing = sight_->getType() == TS_RAW_BACKBEARING;
+  addCodes(dynamic_cast<DexCodesDataInterface*>(sight_.get()),
+           backbearing ? element::kBacksightPoint : element::kTargetPoint);
+  sight_->setNote(withDesc(sight_->getNote()));
   occupy(*sightSetup_);
   rawData().addRawData(sight_.release());
   sightSetup_ = nullptr;
@@ -440,6 +444,10 @@ void SurveyHandler::startPoint(std::wstring_view element, std::wstring_view attr
       target_.name.assign(text);
     } else if (attribute == attribute::kPntRef) {
       target_.reference.assign(text);
+    } else if (attribute == attribute::kCode) {
+      target_.code.assign(text);
+    } else if (attribute == attribute::kDesc) {
+      target_.desc.assign(text);
     } else {
       context_.notHeld(element, attribute);
     }
@@ -466,6 +474,8 @@ void SurveyHandler::endPoint(std::wstring_view element) {
 void SurveyHandler::endInstrumentPoint() {
   if (openSetup_ == nullptr) return;
   DexTSRawStn& station = *openSetup_->record;
+  addCodes(&station, element::kInstrumentPoint);
+  station.setNote(withDesc(station.getNote()));
   if (station.getName().IsEmpty())
     station.setName(textOf(target_.reference.empty() ? target_.name : target_.reference));
   if (!target_.located) {
@@ -486,6 +496,19 @@ const DexDesignPoint* SurveyHandler::referencedPoint(const std::wstring& referen
   const DexDesignPoint* const point = context_.findPoint(reference);
   if (point == nullptr) context_.malformed(L"survey pntRef names no point read before", reference);
   return point;
+}
+
+void SurveyHandler::addCodes(DexCodesDataInterface* target, std::wstring_view element) {
+  if (target_.code.empty()) return;
+  if (target != nullptr) {
+    codes_.read(target_.code, *target);
+  } else {
+    context_.notHeld(element, attribute::kCode);
+  }
+}
+
+CVynStringT<wchar_t> SurveyHandler::withDesc(const CVynStringT<wchar_t>& note) const {
+  return target_.desc.empty() ? note : withLine(textOf(target_.desc), note.view());
 }
 
 // ---- Notes ---------------------------------------------------------------------------------------
@@ -552,6 +575,12 @@ void SurveyHandler::endGpsPosition() {
   if (!position_) return;
   position_->setName(textOf(target_.reference.empty() ? target_.name : target_.reference));
   if (target_.located) position_->setCoords(target_.north, target_.east, target_.height);
+  addCodes(position_.get(), element::kTargetPoint);
+  if (!target_.desc.empty()) {
+    DexStation station = position_->getStation();
+    station.setNotes(textOf(target_.desc));
+    position_->setStation(station);
+  }
   rawData().addRawData(position_.release());
 }
 

@@ -7,6 +7,7 @@
 #include "ieObjects/IERawData.h"
 #include "ieObjects/IETSRawRecords.h"
 #include "ieUtils/IEUtilsUnits.h"
+#include "pointfiles/CodeText.h"
 
 namespace vyn::ie::landxml {
 
@@ -117,8 +118,9 @@ void SurveyWriter::station(const DexTSRawStn& station) {
   setupOpen_ = true;
   const DexTSRawData* const coordinates = station.getTSRawData();
   const bool located = isLocated(coordinates) && coordinates->getContentsType() == DexTSRawData::CONTENTS_NEU;
-  if (located || pointNames_.count(std::wstring(station.getName().view())) > 0)
-    point("InstrumentPoint", station.getName(), located ? coordinates : nullptr, inner());
+  if (located || station.getNumberOfCodes() > 0 ||
+      pointNames_.count(std::wstring(station.getName().view())) > 0)
+    point("InstrumentPoint", station.getName(), located ? coordinates : nullptr, &station, inner());
   note(station.getNote(), inner());
 }
 
@@ -133,7 +135,7 @@ bool SurveyWriter::backsight(const DexTSRawBkb& backsight) {
   angleAttribute("azimuth", values->getTSRawData(DexTSRawData::SECOND_VALUE));
   distanceAttribute("targetHeight", backsight.getTargetHeight());
   out_.endStart();
-  point("BacksightPoint", backsight.getName(), backsight.getXyz(), indent + 1);
+  point("BacksightPoint", backsight.getName(), backsight.getXyz(), nullptr, indent + 1);
   note(backsight.getNote(), indent + 1);
   out_.newLine(indent);
   out_.end("Backsight");
@@ -160,7 +162,8 @@ bool SurveyWriter::observation(const DexTSRawDataSightInterface& sight, std::wst
     distanceAttribute("vertDistance", second->getTSRawData(DexTSRawData::THIRD_VALUE));
   }
   out_.endStart();
-  point("TargetPoint", sight.getName(), sight.getXyz(), indent + 1);
+  point("TargetPoint", sight.getName(), sight.getXyz(), dynamic_cast<const DexCodesDataInterface*>(&sight),
+        indent + 1);
   note(sight.getNote(), indent + 1);
   out_.newLine(indent);
   out_.end("RawObservation");
@@ -186,13 +189,18 @@ void SurveyWriter::observedValues(const DexTSRawData& values) {
 // ---- Parts ---------------------------------------------------------------------------------------
 
 void SurveyWriter::point(std::string_view element, const CVynStringT<wchar_t>& name,
-                         const DexTSRawData* coordinates, int indent) {
+                         const DexTSRawData* coordinates, const DexCodesDataInterface* codes, int indent) {
   out_.newLine(indent);
   out_.start(element);
   if (pointNames_.count(std::wstring(name.view())) > 0) {
     out_.attribute("pntRef", name.view());
   } else if (!name.IsEmpty()) {
     out_.attribute("name", name.view());
+  }
+  if (codes != nullptr && codes->getNumberOfCodes() > 0) {
+    codes_.clear();
+    point_files::appendCodesText(*codes, true, true, codes_);
+    out_.attribute("code", codes_);
   }
   if (!isLocated(coordinates)) {
     out_.endEmpty();

@@ -9,6 +9,7 @@
 
 // Forms the Survey of the document the exporter writes, one raw record at a time, in recording order.
 namespace vyn::ie {
+class DexCodesDataInterface;
 class DexObservationInfo;
 class DexTSRawBkb;
 class DexTSRawData;
@@ -26,7 +27,8 @@ class LandXmlWriter;
 // set-up: a backbearing as a Backsight, the backsights, foresights and sideshots as RawObservations
 // of an ObservationGroup, the notes of records as their FieldNotes and notes of their own as
 // FieldNotes of the group (of the Survey before the first set-up). The values are those the reader reads back
-// (LandXmlWords.h); distances and angles are written in the document's units. Points are referred to
+// (LandXmlWords.h), with the codes of set-ups, foresights and sideshots as their points' code;
+// distances and angles are written in the document's units. Points are referred to
 // with pntRef when a CgPoint of their name is written (pointNames), else named.
 class SurveyWriter {
  public:
@@ -49,9 +51,10 @@ class SurveyWriter {
   bool observation(const DexTSRawDataSightInterface& sight, std::wstring_view purpose,
                    const DexTSRawData* second);
   void observedValues(const DexTSRawData& values);
-  // A PointType element at indent: pntRef or name, and the coordinates when they are known.
+  // A PointType element at indent: pntRef or name, the codes (may be null) and the coordinates when
+  // they are known.
   void point(std::string_view element, const CVynStringT<wchar_t>& name, const DexTSRawData* coordinates,
-             int indent);
+             const DexCodesDataInterface* codes, int indent);
   void note(const CVynStringT<wchar_t>& text, int indent);
   void distanceAttribute(std::string_view name, double meters);
   void angleAttribute(std::string_view name, double degrees);
@@ -68,6 +71,7 @@ class SurveyWriter {
   bool groupOpen_ = false;
   int setups_ = 0;
   int groups_ = 0;
+  std::wstring codes_;
 };
 
 }  // namespace vyn::ie::landxml

@@ -60,6 +60,9 @@ std::string describe(const IDexRawDataInterface& record) {
                 : " at none";
   if (const auto* station = dynamic_cast<const DexTSRawStn*>(measured))
     line += " note " + dex_test::narrow(station->getNote().view());
+  if (const auto* coded = dynamic_cast<const DexCodesDataInterface*>(measured);
+      coded && coded->getNumberOfCodes())
+    line += " codes " + std::to_string(coded->getNumberOfCodes());
   return line;
 }
 
@@ -132,7 +135,7 @@ std::string largerSurvey(int setups) {
                 "\" targetHeight=\"2\" horizAngle=\"" + std::to_string(20.0 * shot + (direct ? 0 : 180)) +
                 "\" zenithAngle=\"" + angle(88.0 + shot) + "\" slopeDistance=\"" + std::to_string(30 + shot) +
                 "\" horizDistance=\"" + std::to_string(29 + shot) + "\" directFace=\"" + face +
-                "\"><TargetPoint name=\"" + id + "-" + std::to_string(shot) + "\">" +
+                "\"><TargetPoint code=\"TREE:OAK\" name=\"" + id + "-" + std::to_string(shot) + "\">" +
                 std::to_string(1100 + shot) + " 2100 51</TargetPoint><FieldNote>shot " +
                 std::to_string(shot) + "</FieldNote></RawObservation>";
     }
@@ -160,7 +163,7 @@ class LandXmlSurvey : public ::testing::Test {
 
 TEST_F(LandXmlSurvey, AFieldProgramsFileGivesItsPointsSetUpsBacksightAndObservations) {
   const LandXmlRun run = importFile(dataFile("landxml/field_survey.xml"), kRawAndPoints);
-  EXPECT_EQ(kNotHeld, run.result);  // the surveyor and a target's code
+  EXPECT_EQ(kNotHeld, run.result);  // the surveyor
   EXPECT_EQ(2, run.dataset().getNumberOfElements(OBJECT_TYPE_DESIGN_POINT, 2));
   EXPECT_EQ((std::vector<int>{TS_RAW_STATION, TS_RAW_BACKBEARING, TS_RAW_BACKSIGHT, TS_RAW_SIDESHOT,
                               TS_RAW_STATION, TS_RAW_SIDESHOT}),
@@ -170,7 +173,8 @@ TEST_F(LandXmlSurvey, AFieldProgramsFileGivesItsPointsSetUpsBacksightAndObservat
   EXPECT_EQ("0 0 2 th 1.676 v5 0.000 59.503 - m0 s0 note  at 2", lines[1]);
   EXPECT_EQ("0 1 2 th 1.676 v0 0.000 90.587 74.271 m1 s0 note  at 2", lines[2]);
   EXPECT_EQ(
-      "0 3 100 th 1.829 v0 45.258 89.979 26.583 m1 s0 xyz4 1542.660 1542.902 30.636 m0 s0 note OAK 24IN",
+      "0 3 100 th 1.829 v0 45.258 89.979 26.583 m1 s0 xyz4 1542.660 1542.902 30.636 m0 s0 note OAK 24IN "
+      "codes 1",
       lines[3]);
   const DexObservationInfo& info = *run.data().getCurObservationInfo();
   double value = 0;
@@ -209,7 +213,7 @@ TEST_F(LandXmlSurvey, ALargerSurveyGivesEverySetUpAndObservationWithItsValues) {
   EXPECT_EQ("0 1 T1 th 1.600 v0 180.000 269.500 120.250 m2 s0 note  at none", lines[18]);
   EXPECT_EQ(
       "0 3 S3-3 th 2.000 v0 240.000 269.000 33.000 m2 s2 xyz4 1103.000 2100.000 51.000 m0 s0 note shot 3 "
-      "second1 240.000 32.000 - m0 s0",
+      "second1 240.000 32.000 - m0 s0 codes 1",
       lines[33]);
   const auto& gnss = dynamic_cast<const DexGpsPosition&>(*run.dataset().getRawData()->getRawDataAt(36));
   EXPECT_TRUE(gnss.getName() == L"R1" && gnss.getAntennaHeight() == 2.0 && gnss.getWACoords()->x == 45.1);
