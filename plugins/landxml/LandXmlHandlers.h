@@ -288,6 +288,9 @@ class SurveyHandler final : public CollectionHandler {
   void endNote(std::wstring_view owner);
   Setup* setupOf(std::wstring_view id);
   Setup* currentSetup() const;
+  // Whether a sight has its set-up; one outside any set-up (not one whose setupID named none, counted
+  // already: named false) is counted as malformed.
+  bool isPlaced(const Setup* setup, bool named, std::wstring_view element);
   void occupy(Setup& setup);
   // Records every set-up read up to last (all for null) that is not recorded yet, in file order.
   void recordUpTo(const Setup* last);

@@ -1,6 +1,7 @@
 // The Survey handler: set-ups, backsights, raw observations, field notes and GNSS positions.
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "LandXmlHandlers.h"
@@ -316,15 +317,36 @@ bool SurveyHandler::startGroup(std::wstring_view attributes) {
 
 // ---- Sights --------------------------------------------------------------------------------------
 
+namespace {
+
+// A setID that is a whole number the model can hold.
+bool setNumberOf(std::wstring_view text, int& set) {
+  double value = 0.0;
+  if (!point_files::parseNumber(text, value) || value != std::floor(value) ||
+      std::fabs(value) > std::numeric_limits<int>::max())
+    return false;
+  set = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace
+
+bool SurveyHandler::isPlaced(const Setup* setup, bool named, std::wstring_view element) {
+  if (setup == nullptr && named) context_.malformed(L"observation outside a set-up skipped", element);
+  return setup != nullptr;
+}
+
 bool SurveyHandler::startBacksight(std::wstring_view attributes) {
   auto backsight = std::make_unique<DexTSRawBkb>();
   DexTSRawData values = valuesOf(DexTSRawData::CONTENTS_BRGAZ, kNoValue, kNoValue, kNoValue);
   Setup* setup = currentSetup();
   const EAngleUnits angular = context_.units().angular;
   const EAngleUnits direction = context_.units().direction;
+  bool named = true;  // false when setupID names no set-up
   forEachAttribute(attributes, [&](std::wstring_view attribute, std::wstring_view text) {
     if (attribute == attribute::kSetupId) {
       setup = setupOf(text);
+      named = setup != nullptr;
     } else if (attribute == attribute::kCircle) {
       values.setTSRawData(DexTSRawData::FIRST_VALUE, angle(element::kBacksight, attribute, text, angular));
     } else if (attribute == attribute::kAzimuth) {
@@ -336,7 +358,7 @@ bool SurveyHandler::startBacksight(std::wstring_view attributes) {
       context_.notHeld(element::kBacksight, attribute);
     }
   });
-  if (setup == nullptr) return false;
+  if (!isPlaced(setup, named, element::kBacksight)) return false;
   backsight->setTSRawData(&values);
   sight_ = std::move(backsight);
   sightSetup_ = setup;
@@ -380,16 +402,12 @@ bool SurveyHandler::startObservation(std::wstring_view attributes) {
         context_.malformed(L"directFace that is not a boolean, read without a face", text);
       }
     } else if (attribute == attribute::kSetId) {
-      const double setNumber = number(element::kRawObservation, attribute, text);
-      if (setNumber != kNoValue) set = static_cast<int>(setNumber);
+      if (!setNumberOf(text, set)) context_.notHeld(element::kRawObservation, attribute);
     } else {
       context_.notHeld(element::kRawObservation, attribute);
     }
   });
-  if (setup == nullptr) {
-    if (named) context_.malformed(L"RawObservation outside a set-up skipped", purpose);
-    return false;
-  }
+  if (!isPlaced(setup, named, element::kRawObservation)) return false;
   const bool distances = level != kNoValue || vertical != kNoValue;
   const bool onlyDistances = distances && slope == kNoValue && zenith == kNoValue;
   DexTSRawData values = onlyDistances ? valuesOf(DexTSRawData::CONTENTS_HVD, horizontal, level, vertical)

@@ -16,42 +16,33 @@ using Info = DexObservationInfo;
 // One value of the record: how to set it, and what its getter answers into sentinel outputs.
 struct Value {
   const char* name;
-  Info::EDefinedFlag flag;
+  unsigned flag;  // the documented bit
   std::function<void(Info&)> set;
   std::function<bool(const Info&, double&, double&)> get;  // outputs start as -7
 };
 
 const Value kValues[] = {
-    {"scale and elevation", Info::SCALE_AND_ELEVATION_DEFINED,
-     [](Info& i) { i.setEllToGridScaleAndElevation(0.9996, 120.5); },
+    {"scale and elevation", 1, [](Info& i) { i.setEllToGridScaleAndElevation(0.9996, 120.5); },
      [](const Info& i, double& a, double& b) { return i.getEllToGridScaleAndElevation(a, b); }},
-    {"temperature", Info::TEMPERATURE_DEFINED, [](Info& i) { i.setTemperature(68.0, FAHRENHEIT); },
+    {"temperature", 2, [](Info& i) { i.setTemperature(68.0, FAHRENHEIT); },
      [](const Info& i, double& a, double& b) {
        ETemperatureUnits units = static_cast<ETemperatureUnits>(-7);
        const bool got = i.getTemperature(a, units);
        b = units;
        return got;
      }},
-    {"pressure", Info::PRESSURE_DEFINED, [](Info& i) { i.setPressure(29.9, INHG); },
+    {"pressure", 4, [](Info& i) { i.setPressure(29.9, INHG); },
      [](const Info& i, double& a, double& b) {
        EPressureUnits units = static_cast<EPressureUnits>(-7);
        const bool got = i.getPressure(a, units);
        b = units;
        return got;
      }},
-    {"ppm", Info::PPM_DEFINED, [](Info& i) { i.setPpm(-12.5); },
+    {"ppm", 8, [](Info& i) { i.setPpm(-12.5); },
      [](const Info& i, double& a, double&) { return i.getPpm(a); }},
-    {"humidity", Info::HUMIDITY_DEFINED, [](Info& i) { i.setHumidity(55.0); },
+    {"humidity", 16, [](Info& i) { i.setHumidity(55.0); },
      [](const Info& i, double& a, double&) { return i.getHumidity(a); }},
 };
-
-TEST(ObservationInfo, TheFlagsAreTheDocumentedBits) {
-  EXPECT_EQ(1u, Info::SCALE_AND_ELEVATION_DEFINED);
-  EXPECT_EQ(2u, Info::TEMPERATURE_DEFINED);
-  EXPECT_EQ(4u, Info::PRESSURE_DEFINED);
-  EXPECT_EQ(8u, Info::PPM_DEFINED);
-  EXPECT_EQ(16u, Info::HUMIDITY_DEFINED);
-}
 
 TEST(ObservationInfo, AGetterOfAValueNotSetAnswersFalseAndLeavesItsOutputsAlone) {
   const Info info;
@@ -68,7 +59,7 @@ TEST(ObservationInfo, EachSetterStoresItsValuesAndSetsOnlyItsOwnFlag) {
   for (const Value& value : kValues) {
     Info info;
     value.set(info);
-    EXPECT_EQ(static_cast<unsigned>(value.flag), info.getDefinedFlags()) << value.name;
+    EXPECT_EQ(value.flag, info.getDefinedFlags()) << value.name;
     double first = -7;
     double second = -7;
     EXPECT_TRUE(value.get(info, first, second)) << value.name;

@@ -260,8 +260,9 @@ struct BadSurvey {
 TEST_F(LandXmlSurvey, BadPartsAreCountedAndTheRestIsRead) {
   const std::vector<BadSurvey> cases = {
       {"an observation outside a set-up",
-       kSetup + "<ObservationGroup id=\"G\">" + observation("") + "</ObservationGroup>" +
-           "<ObservationGroup id=\"H\" setupID=\"I1\">" + observation("") + "</ObservationGroup>",
+       kSetup + "<ObservationGroup id=\"G\">" + observation("") +
+           "<Backsight circle=\"1\"/></ObservationGroup>" + "<ObservationGroup id=\"H\" setupID=\"I1\">" +
+           observation("") + "</ObservationGroup>",
        {TS_RAW_STATION, TS_RAW_SIDESHOT}},
       {"a setupID that names nothing",
        kSetup + "<ObservationGroup id=\"G\" setupID=\"I9\">" + observation("") + "</ObservationGroup>" +
