@@ -29,7 +29,8 @@ bool isLandXmlFormat(const DexFormat* format);
 //  - kResultNotHeld: elements or attributes the model cannot hold were counted and read over;
 //  - kResultMalformedSkipped: malformed parts were skipped or read with a stated assumption (a number
 //    text with too few, too many or non-numeric values, a face naming a missing point, a curve of zero
-//    radius read as its chord, a reference to a missing point, an unknown unit word);
+//    radius read as its chord, a reference to a missing point, an unknown unit word, a survey
+//    observation outside any set-up);
 //  - kResultTruncated: the document broke off (malformed XML or no closing root tag); what was read
 //    before the break is kept.
 inline constexpr EDexResult kResultNotHeld = static_cast<EDexResult>(23);
@@ -206,7 +207,7 @@ bool isUnitOfUnreadValues(std::wstring_view attribute);
 
 // The temperature words ("celsius", "fahrenheit", "kelvin") and the pressure words ("HPA",
 // "milliBars", "mmHG", "millimeterHG", "inHG", "inchHG"). Kelvin has no unit of its own in the model:
-// kelvin is set and temperatures are converted to Celsius (kelvinToCelsius).
+// kelvin is set and temperatures are converted to Celsius (kKelvinAtZeroCelsius).
 bool temperatureUnitFromWord(std::wstring_view word, ETemperatureUnits& units, bool& kelvin);
 bool pressureUnitFromWord(std::wstring_view word, EPressureUnits& units);
 inline constexpr double kKelvinAtZeroCelsius = 273.15;
@@ -272,10 +273,13 @@ bool booleanFromWord(std::wstring_view word, bool& value);
 // The face of a RawObservation (directFace) is held as the method type of its measured values.
 inline constexpr int kDirectFaceMethod = 1;
 inline constexpr int kReverseFaceMethod = 2;
-// A Backsight is a backbearing whose values hold the circle reading (FIRST_VALUE), the azimuth
-// (SECOND_VALUE) and, once known, the vertical angle of the backsight (THIRD_VALUE).
-// Observations hold horizontal angle, zenith angle and slope distance (CONTENTS_HVS) with horizontal
-// and vertical distances as second values (CONTENTS_HVD), or the distances alone (CONTENTS_HVD).
+// A Backsight is a backbearing whose values (CONTENTS_BRGAZ) hold the circle reading (FIRST_VALUE),
+// the azimuth (SECOND_VALUE) and, once known, the vertical angle of the backsight (THIRD_VALUE).
+// A RawObservation's values are its horizontal angle, zenith angle and slope distance (CONTENTS_HVS;
+// CONTENTS_HV without a slope distance), with its horizontal and vertical distances as the second
+// values of a foresight or sideshot (CONTENTS_HVD), or its horizontal angle and the two distances
+// (CONTENTS_HVD) when it has neither zenith angle nor slope distance.
+
 // The observation information's text that holds the survey's name (SurveyHeader name).
 inline constexpr int kSurveyNameText = 0;
 
