@@ -319,6 +319,13 @@ bool SurveyHandler::startGroup(std::wstring_view attributes) {
 
 namespace {
 
+// The kind of sight a RawObservation's purpose makes.
+EDexTSRawDataType sightKindOf(std::wstring_view purpose) {
+  if (purpose == kBacksightPurpose) return TS_RAW_BACKSIGHT;
+  if (purpose == kForesightPurpose || purpose == kTraversePurpose) return TS_RAW_FORESIGHT;
+  return TS_RAW_SIDESHOT;
+}
+
 // A setID that is a whole number the model can hold.
 bool setNumberOf(std::wstring_view text, int& set) {
   double value = 0.0;
@@ -371,7 +378,7 @@ bool SurveyHandler::startObservation(std::wstring_view attributes) {
   double targetHeight = 0.0;
   int method = DexTSRawData::METHOD_DEFAULT;
   int set = 0;
-  std::wstring_view purpose;
+  EDexTSRawDataType kind = TS_RAW_SIDESHOT;
   Setup* setup = currentSetup();
   bool named = true;  // false when setupID names no set-up
   const EAngleUnits angular = context_.units().angular;
@@ -381,7 +388,7 @@ bool SurveyHandler::startObservation(std::wstring_view attributes) {
       setup = setupOf(text);
       named = setup != nullptr;
     } else if (attribute == attribute::kPurpose) {
-      purpose = text;
+      kind = sightKindOf(text);
     } else if (attribute == attribute::kHorizAngle) {
       horizontal = angle(element::kRawObservation, attribute, text, angular);
     } else if (attribute == attribute::kZenithAngle) {
@@ -416,14 +423,13 @@ bool SurveyHandler::startObservation(std::wstring_view attributes) {
                             : valuesOf(DexTSRawData::CONTENTS_HV, horizontal, zenith, kNoValue);
   values.setMethodType(method);
   values.setSetNum(set);
-  if (purpose == kBacksightPurpose) {
+  if (kind == TS_RAW_BACKSIGHT) {
     sight_ = std::make_unique<DexTSRawBS>();
     if (distances && !onlyDistances)
       context_.notHeld(element::kRawObservation, L"horizDistance of a backsight");
   } else {
-    auto foresight = purpose == kForesightPurpose || purpose == kTraversePurpose
-                         ? std::make_unique<DexTSRawFS>(DexTSRawFS::MEAS_SHOT)
-                         : std::make_unique<DexTSRawSS>(DexTSRawFS::MEAS_SHOT);
+    auto foresight = kind == TS_RAW_FORESIGHT ? std::make_unique<DexTSRawFS>(DexTSRawFS::MEAS_SHOT)
+                                              : std::make_unique<DexTSRawSS>(DexTSRawFS::MEAS_SHOT);
     if (distances && !onlyDistances) {
       const DexTSRawData second = valuesOf(DexTSRawData::CONTENTS_HVD, horizontal, level, vertical);
       foresight->setSecondData(&second);
