@@ -6,8 +6,8 @@
 // read back with the same surfaces, parcels and triangles (of surfaces of three positions or more)
 // and no fewer points; the cross sections read refer to templates of the dictionary and read back
 // no more of them (a station written before in a set is left out); the total-station records and
-// notes read back no more of them (GNSS records and backsights without circle reading are not
-// written), and backsights refer to points of the dataset.
+// notes read back no more of them (backsights without a circle reading are not written), and
+// backsights refer to points of the dataset.
 
 #include <cstddef>
 #include <cstdint>

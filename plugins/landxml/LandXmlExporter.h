@@ -30,8 +30,8 @@ class SurveyWriter;
 //  - POINTS or POINT_LISTS: CgPoints with every design point (a point whose name was written before
 //    goes into a further CgPoints, as names are unique in one); with POINT_LISTS each object list
 //    of the dataset as a named CgPoints of pntRef members;
-//  - RAW_DATA: Survey with the dataset's total-station raw data (SurveyWriter) and the current
-//    observation information in its SurveyHeader;
+//  - RAW_DATA: Survey with the dataset's total-station raw data and GNSS positions (SurveyWriter)
+//    and the current observation information in its SurveyHeader;
 //  - LINES: PlanFeatures with the polylines and areas, and the breaklines that no written surface
 //    holds (a closed polyline ends where it starts; see LandXmlWriter for Chains);
 //  - SURFACES: Surfaces, each with its breaklines and, with three positions and a triangle at least,

@@ -2,6 +2,7 @@
 
 #include "LandXmlWords.h"
 #include "LandXmlWriter.h"
+#include "ieObjects/IEGPSRawData.h"
 #include "ieObjects/IENoValue.h"
 #include "ieObjects/IEObservationInfo.h"
 #include "ieObjects/IERawData.h"
@@ -28,6 +29,15 @@ double toCelsius(double temperature, ETemperatureUnits units) {
 // The inverse of utils::fromHpa.
 double toHpa(double pressure, EPressureUnits units) {
   return utils::fromHpa(1.0, units) == 1.0 ? pressure : pressure / utils::fromHpa(1.0, units);
+}
+
+// A station's coordinates as the values a point element is written from.
+DexTSRawData planeCoordinatesOf(const DexStation& station) {
+  DexTSRawData values(DexTSRawData::CONTENTS_NEU);
+  values.setTSRawData(DexTSRawData::FIRST_VALUE, station.getX());
+  values.setTSRawData(DexTSRawData::SECOND_VALUE, station.getY());
+  values.setTSRawData(DexTSRawData::THIRD_VALUE, station.isHeightDefined() ? station.getZ() : kNoValue);
+  return values;
 }
 
 bool isLocated(const DexTSRawData* coordinates) {
@@ -77,6 +87,7 @@ bool SurveyWriter::record(const IDexRawDataInterface& record) {
     note(record.getName(), inner());
     return true;
   }
+  if (const auto* position = dynamic_cast<const DexGpsPosition*>(&record)) return gnssPosition(*position);
   const auto* measured = dynamic_cast<const IDexTSRawDataInterface*>(&record);
   if (measured == nullptr) return false;
   switch (measured->getType()) {
@@ -126,8 +137,9 @@ void SurveyWriter::station(const DexTSRawStn& station) {
 
 bool SurveyWriter::backsight(const DexTSRawBkb& backsight) {
   const DexTSRawData* const values = backsight.getTSRawData();
-  if (!setupOpen_ || values == nullptr || values->getTSRawData(DexTSRawData::FIRST_VALUE) == kNoValue)
+  if (setups_ == 0 || values == nullptr || values->getTSRawData(DexTSRawData::FIRST_VALUE) == kNoValue)
     return false;  // the circle reading is required
+  if (!setupOpen_) openGroup();
   const int indent = inner();
   out_.newLine(indent);
   out_.start("Backsight");
@@ -148,7 +160,7 @@ bool SurveyWriter::observation(const DexTSRawDataSightInterface& sight, std::wst
   const bool observed = values == nullptr || values->getContentsType() == DexTSRawData::CONTENTS_HVS ||
                         values->getContentsType() == DexTSRawData::CONTENTS_HV ||
                         values->getContentsType() == DexTSRawData::CONTENTS_HVD;
-  if (!setupOpen_ || !observed) return false;
+  if (setups_ == 0 || !observed) return false;
   openGroup();
   const int indent = inner();
   out_.newLine(indent);
@@ -184,6 +196,33 @@ void SurveyWriter::observedValues(const DexTSRawData& values) {
     out_.attribute("directFace",
                    std::string_view(values.getMethodType() == kDirectFaceMethod ? "true" : "false"));
   if (values.getSetNum() != 0) out_.attribute("setID", static_cast<std::int64_t>(values.getSetNum()));
+}
+
+bool SurveyWriter::gnssPosition(const DexGpsPosition& position) {
+  const DexPosition3D* const wgs = position.getWACoords();
+  if (wgs == nullptr || wgs->x == kNoValue || wgs->y == kNoValue || wgs->z == kNoValue) return false;
+  closeSetup();  // a GPSSetup stands in the Survey itself
+  out_.newLine(2);
+  out_.start("GPSSetup");
+  out_.attribute("id", "gps" + std::to_string(++gnssSetups_));
+  out_.attribute("stationName", position.getName().view());
+  out_.attribute("antennaHeight", style_.distance(position.getAntennaHeight()), kDistanceDecimals);
+  out_.endStart();
+  out_.newLine(3);
+  out_.start("GPSPosition");
+  out_.attribute("wgsLatitude", wgs->x, kAngleDecimals);
+  out_.attribute("wgsLongitude", wgs->y, kAngleDecimals);
+  out_.attribute("wgsHeight", style_.distance(wgs->z), kDistanceDecimals);
+  out_.endStart();
+  const DexStation& station = position.getStation();
+  const DexTSRawData coordinates = planeCoordinatesOf(station);
+  point("TargetPoint", position.getName(), station.isHorizCoordsDefined() ? &coordinates : nullptr, &position,
+        4);
+  out_.newLine(3);
+  out_.end("GPSPosition");
+  out_.newLine(2);
+  out_.end("GPSSetup");
+  return true;
 }
 
 // ---- Parts ---------------------------------------------------------------------------------------
@@ -237,6 +276,8 @@ void SurveyWriter::openGroup() {
   out_.newLine(inner());
   out_.start("ObservationGroup");
   out_.attribute("id", "group" + std::to_string(++groups_));
+  // A group after the set-up's element was closed (by a GNSS position) names the set-up.
+  if (!setupOpen_) out_.attribute("setupID", "setup" + std::to_string(setups_));
   out_.endStart();
   groupOpen_ = true;
 }

@@ -36,6 +36,10 @@ std::string number(double value) {
 // backsight point, coordinates, note.
 std::string describe(const IDexRawDataInterface& record) {
   std::string line = std::to_string(record.getRawDataType()) + " ";
+  if (const auto* at = dynamic_cast<const DexGpsPosition*>(&record))
+    return line + dex_test::narrow(at->getName().view()) + " ah " + number(at->getAntennaHeight()) + " wgs " +
+           number(at->getWACoords()->x) + " " + number(at->getWACoords()->z) + " at " +
+           number(at->getStation().getX()) + " " + number(at->getStation().getZ());
   const auto* measured = dynamic_cast<const IDexTSRawDataInterface*>(&record);
   if (measured == nullptr) return line + dex_test::narrow(record.getName().view());
   line += std::to_string(measured->getType()) + " " + dex_test::narrow(record.getName().view()) + " th " +
@@ -144,11 +148,13 @@ std::string largerSurvey(int setups) {
         "slopeDistance=\"140.5\"><TargetPoint name=\"T" +
         std::to_string(s + 1) + "\"/></RawObservation><FieldNote>end of " + id +
         "</FieldNote></ObservationGroup></InstrumentSetup>";
+    if (s == 1)  // a GNSS position, then the first set-up observed on
+      body +=
+          "<GPSSetup id=\"G1\" stationName=\"R\" antennaHeight=\"2.0\"><GPSPosition wgsLatitude=\"45.1\" "
+          "wgsLongitude=\"-66.2\" wgsHeight=\"12\"><TargetPoint name=\"R1\">1200 2200 52</TargetPoint>"
+          "</GPSPosition></GPSSetup><ObservationGroup id=\"on\" setupID=\"S1\">" +
+          observation("") + "</ObservationGroup>";
   }
-  body +=
-      "<GPSSetup id=\"G1\" stationName=\"R\" antennaHeight=\"2.0\"><GPSPosition wgsLatitude=\"45.1\" "
-      "wgsLongitude=\"-66.2\" wgsHeight=\"12\"><TargetPoint name=\"R1\">1200 2200 52</TargetPoint>"
-      "</GPSPosition></GPSSetup>";
   return survey(body);
 }
 
@@ -203,30 +209,31 @@ TEST_F(LandXmlSurvey, ALargerSurveyGivesEverySetUpAndObservationWithItsValues) {
   const LandXmlRun run = importText(largerSurvey(3));
   EXPECT_EQ(DEX_RESULT_OK, run.result);
   const std::vector<int> kinds = kindsOf(run);
-  ASSERT_EQ(3u * 12 + 1, kinds.size());  // set-up, backsight, 2 x (backsight, 3 sideshots), foresight, note
-  EXPECT_EQ(TS_RAW_STATION, kinds[12]);
+  // Each set-up: set-up, backsight, 2 x (backsight, 3 sideshots), foresight, note; after the first a GNSS
+  // position and one more sideshot.
+  ASSERT_EQ(3u * 12 + 2, kinds.size());
   EXPECT_EQ(TS_RAW_FORESIGHT, kinds[10]);
   EXPECT_EQ(-10 - IDexRawDataInterface::RAW_DATA_NOTE, kinds[11]);
-  EXPECT_EQ(-10 - IDexRawDataInterface::RAW_DATA_GNSS, kinds.back());
+  EXPECT_EQ(-10 - IDexRawDataInterface::RAW_DATA_GNSS, kinds[12]);
+  EXPECT_TRUE(kinds[13] == TS_RAW_SIDESHOT && kinds[14] == TS_RAW_STATION);
   const std::vector<std::string> lines = rawLines(run);
-  EXPECT_EQ("0 6 T2 th 1.200 v4 1020.000 2014.000 50.000 m0 s0 note set-up 2", lines[12]);
-  EXPECT_EQ("0 1 T1 th 1.600 v0 180.000 269.500 120.250 m2 s0 note  at none", lines[18]);
+  EXPECT_EQ("1 R1 ah 2.000 wgs 45.100 12.000 at 1200.000 52.000", lines[12]);
+  EXPECT_EQ("0 6 T2 th 1.200 v4 1020.000 2014.000 50.000 m0 s0 note set-up 2", lines[14]);
+  EXPECT_EQ("0 1 T1 th 1.600 v0 180.000 269.500 120.250 m2 s0 note  at none", lines[20]);
   EXPECT_EQ(
       "0 3 S3-3 th 2.000 v0 240.000 269.000 33.000 m2 s2 xyz4 1103.000 2100.000 51.000 m0 s0 note shot 3 "
       "second1 240.000 32.000 - m0 s0 codes 1",
-      lines[33]);
-  const auto& gnss = dynamic_cast<const DexGpsPosition&>(*run.dataset().getRawData()->getRawDataAt(36));
-  EXPECT_TRUE(gnss.getName() == L"R1" && gnss.getAntennaHeight() == 2.0 && gnss.getWACoords()->x == 45.1);
+      lines[35]);
 }
 
 TEST_F(LandXmlSurvey, RawDataWrittenAsASurveyValidatesAndReadsBackTheSame) {
   const LandXmlRun run = importText(largerSurvey(4));
   const std::string path = dir_.path() + "/out.xml";
-  EXPECT_EQ(kNotHeld, exportTo(run, path));  // the GNSS position is not written
+  EXPECT_EQ(DEX_RESULT_OK, exportTo(run, path));
   EXPECT_TRUE(validates(path));
   const LandXmlRun back = importFile(path, kRawAndPoints);
   EXPECT_EQ(DEX_RESULT_OK, back.result);
-  EXPECT_EQ(rawLines(run, true), rawLines(back));
+  EXPECT_EQ(rawLines(run), rawLines(back));
   double scale = 0;
   double elevation = 0;
   EXPECT_FALSE(back.data().getCurObservationInfo()->getEllToGridScaleAndElevation(scale, elevation));
