@@ -68,14 +68,14 @@ void SurveyWriter::header(const CVynStringT<wchar_t>& name, const DexObservation
   double elevation = 0.0;
   ETemperatureUnits temperatureUnits = CELSIUS;
   EPressureUnits pressureUnits = HPA;
-  if (info != nullptr && info->getPressure(value, pressureUnits))
+  if (info != nullptr && info->getPressure(value, pressureUnits) && value != kNoValue)
     out_.attribute("pressure", utils::fromHpa(toHpa(value, pressureUnits), imperial ? INHG : MBAR),
                    kAtmosphereDecimals);
-  if (info != nullptr && info->getTemperature(value, temperatureUnits))
+  if (info != nullptr && info->getTemperature(value, temperatureUnits) && value != kNoValue)
     out_.attribute("temperature",
                    utils::fromCelsius(toCelsius(value, temperatureUnits), imperial ? FAHRENHEIT : CELSIUS),
                    kAtmosphereDecimals);
-  if (info != nullptr && info->getEllToGridScaleAndElevation(value, elevation))
+  if (info != nullptr && info->getEllToGridScaleAndElevation(value, elevation) && value != kNoValue)
     out_.attribute("scaleFactor", value, kScaleDecimals);
   out_.endEmpty();
 }
