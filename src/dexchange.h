@@ -54,6 +54,7 @@
 #include "ieObjects/IEObjectList.h"
 #include "ieObjects/IEObjects.h"
 #include "ieObjects/IEObjectsType.h"
+#include "ieObjects/IEObservationInfo.h"
 #include "ieObjects/IEOrientationJob.h"
 #include "ieObjects/IEOwnedPointer.h"
 #include "ieObjects/IEOwningList.h"

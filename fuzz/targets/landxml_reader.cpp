@@ -1,11 +1,13 @@
 // The LandXML reader of the shipped plug-in on raw bytes. The first byte chooses the data kinds the
-// settings ask for (bit 0 points, 1 point lists, 2 lines, 3 surfaces, 4 parcels, 5 roads; no bit set
-// asks for all) and the rest is the file. It is imported as a loader's run would import it, the model
-// it gives is checked (triangle corners among the positions, polylines of two vertices or more, the
+// settings ask for (bit 0 points, 1 point lists, 2 lines, 3 surfaces, 4 parcels, 5 roads, 6 raw data;
+// no bit set asks for all) and the rest is the file. It is imported as a loader's run would import it, the
+// model it gives is checked (triangle corners among the positions, polylines of two vertices or more, the
 // points of point-mode polylines and parcels in the dataset), and then written as LandXML, which must
 // read back with the same surfaces, parcels and triangles (of surfaces of three positions or more)
 // and no fewer points; the cross sections read refer to templates of the dictionary and read back
-// no more of them (a station written before in a set is left out).
+// no more of them (a station written before in a set is left out); the total-station records and
+// notes read back no more of them (backsights without a circle reading are not written), and
+// backsights refer to points of the dataset.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +24,9 @@
 #include "ieObjects/IEParcel.h"
 #include "ieObjects/IEPoints.h"
 #include "ieObjects/IEPolyLines.h"
+#include "ieObjects/IERawData.h"
 #include "ieObjects/IESurface.h"
+#include "ieObjects/IETSRawRecords.h"
 #include "ieUtils/IEParsersLoader.h"
 #include "ieUtils/IESettings.h"
 #include "landxml/LandXmlExporter.h"
@@ -51,10 +55,10 @@ const DexFormat* landXml() {
 }
 
 DexSettings settingsOf(std::uint8_t kinds) {
-  static constexpr EDexDataType kKinds[] = {POINTS, POINT_LISTS, LINES, SURFACES, PARCELS, ROADS};
+  static constexpr EDexDataType kKinds[] = {POINTS, POINT_LISTS, LINES, SURFACES, PARCELS, ROADS, RAW_DATA};
   DexSettings settings;
   for (std::size_t bit = 0; bit < std::size(kKinds); ++bit) {
-    if ((kinds & (1u << bit)) != 0 || (kinds & 0x3F) == 0) settings.addDataType(kKinds[bit]);
+    if ((kinds & (1u << bit)) != 0 || (kinds & 0x7F) == 0) settings.addDataType(kKinds[bit]);
   }
   return settings;
 }
@@ -75,6 +79,7 @@ EDexResult run(DexData& data, const dex_fuzz::ScratchFile& file, bool import) {
 
 struct Totals {
   int points = 0, surfaces = 0, triangles = 0, parcels = 0, alignments = 0, elements = 0, sections = 0;
+  int observed = 0;  // total-station records and notes
 };
 
 // Checks what an import gave and answers its totals.
@@ -138,6 +143,16 @@ Totals checkModel(DexData& data) {
       ++totals.sections;
     }
   }
+  const DexRawData* raw = dataset.getRawData();
+  for (int r = 0; raw != nullptr && r < raw->getNumberOfRawData(); ++r) {
+    const IDexRawDataInterface* record = raw->getRawDataAt(r);
+    DEX_FUZZ_CHECK(record != nullptr);
+    if (const auto* backsight = dynamic_cast<const DexTSRawBackSightBase*>(record))
+      DEX_FUZZ_CHECK(backsight->getBSPoint() == nullptr || objects.count(backsight->getBSPoint()) == 1);
+    if (record->getRawDataType() == IDexRawDataInterface::RAW_DATA_TOTAL_STATION ||
+        record->getRawDataType() == IDexRawDataInterface::RAW_DATA_NOTE)
+      ++totals.observed;
+  }
   return totals;
 }
 
@@ -179,5 +194,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DEX_FUZZ_CHECK(reread.alignments == read.alignments);
   DEX_FUZZ_CHECK(reread.elements == read.elements);
   DEX_FUZZ_CHECK(reread.sections <= read.sections);
+  DEX_FUZZ_CHECK(reread.observed <= read.observed);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "LandXmlSurveyWriter.h"
 #include "LandXmlWords.h"
 #include "LandXmlWriter.h"
 #include "RepeatedNames.h"
@@ -15,6 +16,7 @@
 #include "ieObjects/IEParcel.h"
 #include "ieObjects/IEPoints.h"
 #include "ieObjects/IEPolyLines.h"
+#include "ieObjects/IERawData.h"
 #include "ieObjects/IERegion.h"
 #include "ieObjects/IESurface.h"
 #include "ieUtils/IEVersion.h"
@@ -37,6 +39,17 @@ bool wantsCrossSections(const DexSettings& settings) {
 bool wantsAlignments(const DexSettings& settings) {
   return settings.hasDataType(H_ALIGNMENTS) || settings.hasDataType(V_ALIGNMENTS) ||
          wantsCrossSections(settings);
+}
+
+// The names of the design points written as CgPoints, which the survey refers to.
+std::unordered_set<std::wstring> designPointNames(const DexDataset& dataset) {
+  std::unordered_set<std::wstring> names;
+  const int count = dataset.getNumberOfElements(OBJECT_TYPE_ALL, IDexStateInterface::ANY_STATE);
+  for (int i = 0; i < count; ++i) {
+    const auto* point = dynamic_cast<const DexDesignPoint*>(dataset.getObjectAt(i));
+    if (point != nullptr && !point->getName().IsEmpty()) names.emplace(point->getName().view());
+  }
+  return names;
 }
 
 // The breaklines a written surface holds (they are written with it, not as plan features).
@@ -87,7 +100,8 @@ LandXmlExporter::~LandXmlExporter() {
 
 int LandXmlExporter::getNumberOfSteps() {
   const int alignments = dataset_ != nullptr ? dataset_->getNumberOfAlignments() : 0;  // one a step
-  return 2 + (objectCount_ + kObjectsPerStep - 1) / kObjectsPerStep + alignments;
+  const int blocks = (objectCount_ + numberOfRawRecords() + kObjectsPerStep - 1) / kObjectsPerStep;
+  return 2 + blocks + alignments;
 }
 
 bool LandXmlExporter::singleStep() {
@@ -160,6 +174,8 @@ void LandXmlExporter::nextStage() {
         return wantsPoints(settings);
       case Stage::POINT_LISTS:
         return settings.hasDataType(POINT_LISTS);
+      case Stage::SURVEY:
+        return settings.hasDataType(RAW_DATA) && numberOfRawRecords() > 0;
       case Stage::LINES:
         return settings.hasDataType(LINES);
       case Stage::SURFACES:
@@ -186,6 +202,9 @@ bool LandXmlExporter::writeBlock() {
       break;
     case Stage::POINT_LISTS:
       stageDone = writePointLists();
+      break;
+    case Stage::SURVEY:
+      stageDone = writeSurvey();
       break;
     case Stage::LINES:
       stageDone = writeLines();
@@ -261,6 +280,30 @@ bool LandXmlExporter::writePointLists() {
   }
   if (open) writer_->endCollection("CgPoints");
   return next_ >= count;
+}
+
+int LandXmlExporter::numberOfRawRecords() const {
+  const DexRawData* const raw = dataset_ != nullptr ? dataset_->getRawData() : nullptr;
+  return raw != nullptr ? raw->getNumberOfRawData() : 0;
+}
+
+bool LandXmlExporter::writeSurvey() {
+  const DexRawData& raw = *dataset_->getRawData();
+  if (!survey_) {
+    survey_ = std::make_unique<SurveyWriter>(
+        *writer_, text_,
+        wantsPoints(data->getSettings()) ? designPointNames(*dataset_) : std::unordered_set<std::wstring>());
+    survey_->start(dataset_->getName(), dataset_->getObservationInfo().get());
+  }
+  const int count = raw.getNumberOfRawData();
+  const int end = std::min(count, next_ + kObjectsPerStep);
+  for (; next_ < end; ++next_) {
+    const IDexRawDataInterface* record = raw.getRawDataAt(next_);
+    if (record != nullptr && !survey_->record(*record)) ++notWritten_;
+  }
+  if (next_ < count) return false;
+  survey_->finish();
+  return true;
 }
 
 bool LandXmlExporter::writeLines() {

@@ -22,6 +22,7 @@ class DexObject;
 namespace vyn::ie::landxml {
 
 class LandXmlWriter;
+class SurveyWriter;
 
 // Writes the container's current dataset as one LandXML 1.2 document, UTF-8: the LandXML root with
 // Units (the settings' units when LandXML can name them, else meters and decimal degrees) and
@@ -29,6 +30,8 @@ class LandXmlWriter;
 //  - POINTS or POINT_LISTS: CgPoints with every design point (a point whose name was written before
 //    goes into a further CgPoints, as names are unique in one); with POINT_LISTS each object list
 //    of the dataset as a named CgPoints of pntRef members;
+//  - RAW_DATA: Survey with the dataset's total-station raw data and GNSS positions (SurveyWriter)
+//    and the current observation information in its SurveyHeader;
 //  - LINES: PlanFeatures with the polylines and areas, and the breaklines that no written surface
 //    holds (a closed polyline ends where it starts; see LandXmlWriter for Chains);
 //  - SURFACES: Surfaces, each with its breaklines and, with three positions and a triangle at least,
@@ -63,12 +66,14 @@ class LandXmlExporter final : public DexExporterImpl {
   bool singleStep() override;
 
  private:
-  enum class Stage { POINTS, POINT_LISTS, LINES, SURFACES, PARCELS, ALIGNMENTS, CLOSE };
+  enum class Stage { POINTS, POINT_LISTS, SURVEY, LINES, SURFACES, PARCELS, ALIGNMENTS, CLOSE };
 
   bool open();
   bool writeBlock();
   bool writePoints();
   bool writePointLists();
+  bool writeSurvey();
+  int numberOfRawRecords() const;
   bool writeLines();
   bool writeSurfaces();
   bool writeParcels();
@@ -82,6 +87,7 @@ class LandXmlExporter final : public DexExporterImpl {
   bool writeFailed_ = false;
   XmlText text_;
   std::unique_ptr<LandXmlWriter> writer_;
+  std::unique_ptr<SurveyWriter> survey_;
   Stage stage_ = Stage::POINTS;
   int next_ = 0;      // the next object (point, list, surface, parcel) of the stage
   int nextPart_ = 0;  // the next position or triangle of the surface being written

@@ -40,7 +40,8 @@ EDexResult LandXmlImporter::doImport() {
   if (!isLandXmlFormat(format)) return DEX_RESULT_NO_PARSER;
   const DexSettings& settings = data->getSettings();
   const bool points = settings.hasDataType(POINTS) || settings.hasDataType(POINT_LISTS);
-  if (!points && !settings.hasDataType(LINES) && !settings.hasDataType(SURFACES) &&
+  const bool raw = settings.hasDataType(RAW_DATA);
+  if (!points && !raw && !settings.hasDataType(LINES) && !settings.hasDataType(SURFACES) &&
       !settings.hasDataType(PARCELS) && !wantsRoads(settings))
     return DEX_RESULT_OK;  // nothing the plug-in reads is asked for
   DexXmlParser* opened = nullptr;
@@ -54,6 +55,7 @@ EDexResult LandXmlImporter::doImport() {
   PlanFeaturesHandler features(context);
   SurfacesHandler surfaces(context);
   ParcelsHandler parcels(context);
+  SurveyHandler survey(context, points ? &pointsHandler : nullptr, raw);
   AlignmentsHandler roads(context, settings.hasDataType(ROADS) || settings.hasDataType(X_SECTIONS));
 
   LandXmlReader reader(context);
@@ -71,6 +73,7 @@ EDexResult LandXmlImporter::doImport() {
   collection(element::kSurfaces, settings.hasDataType(SURFACES), surfaces);
   collection(element::kParcels, settings.hasDataType(PARCELS), parcels);
   collection(element::kAlignments, wantsRoads(settings), roads);
+  collection(element::kSurvey, points || raw, survey);
 
   const EDexResult read = reader.read(*parser);
   if (read == DEX_RESULT_WRONG_FORMAT) return read;

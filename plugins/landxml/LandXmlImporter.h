@@ -9,8 +9,9 @@ namespace vyn::ie::landxml {
 // Reads a LandXML document (1.2, and the elements of other versions that agree with 1.2) into the
 // container's current dataset, streaming through the library's XML token reader: the collections the
 // settings ask for (CgPoints for POINTS or POINT_LISTS, PlanFeatures for LINES, Surfaces for SURFACES,
-// Parcels for PARCELS; Units always), each by its handler (LandXmlHandlers.h). The file's units end up
-// in the settings (distUnits, angleUnits); every coordinate is converted to meters.
+// Parcels for PARCELS, Survey for POINTS, POINT_LISTS or RAW_DATA; Units always), each by its handler
+// (LandXmlHandlers.h). The file's units end up in the settings (distUnits, angleUnits); every coordinate is
+// converted to meters.
 //
 // Results: DEX_RESULT_OK; the remarks kResultNotHeld, kResultMalformedSkipped and kResultTruncated
 // (LandXmlWords.h) with what was read kept; DEX_RESULT_WRONG_FORMAT when the file is not XML or its root

@@ -39,6 +39,12 @@ bool UnitsHandler::start(const ElementPath& path, std::wstring_view attributes) 
       readAngular(units.angular);
     } else if (attribute == attribute::kDirectionUnit) {
       readAngular(units.direction);
+    } else if (attribute == attribute::kTemperatureUnit) {
+      if (!temperatureUnitFromWord(word, units.temperature, units.kelvin))
+        context_.malformed(L"unknown temperature unit, Celsius is used", word);
+    } else if (attribute == attribute::kPressureUnit) {
+      if (!pressureUnitFromWord(word, units.pressure))
+        context_.malformed(L"unknown pressure unit, hectopascals are used", word);
     } else if (!isUnitOfUnreadValues(attribute)) {
       context_.notHeld(name, attribute);
     }
@@ -49,7 +55,7 @@ bool UnitsHandler::start(const ElementPath& path, std::wstring_view attributes) 
 // ---- CgPoints ------------------------------------------------------------------------------------
 
 CgPointsHandler::CgPointsHandler(ReadContext& context, bool withLists)
-    : context_(context), withLists_(withLists), codes_(&context.data()) {}
+    : context_(context), withLists_(withLists), codes_(context.data()) {}
 
 bool CgPointsHandler::start(const ElementPath& path, std::wstring_view attributes) {
   const std::wstring_view name = path.name();
@@ -182,28 +188,32 @@ void CgPointsHandler::endPoint() {
     if (stateFlag_ != 0) station.setStationAttrs(station.getStationAttrs() | (1u << stateFlag_));
     point->setStation(station);
   }
-  if (!code_.empty()) addCodes(*point);
+  if (!code_.empty()) codes_.read(code_, *point);
   DexDesignPoint* const added = point.get();
   context_.dataset().add(point.release());
   context_.addPoint(added);
   if (group != nullptr) group->addObject(added);
 }
 
-void CgPointsHandler::addCodes(DexDesignPoint& point) {
-  rejectedCodes_.clear();
-  if (codes_.read(code_, point, rejectedCodes_)) return;
+// ---- Codes ---------------------------------------------------------------------------------------
+
+CodeAttributeReader::CodeAttributeReader(DexData& data) : data_(data), codes_(&data) {}
+
+void CodeAttributeReader::read(std::wstring_view text, DexCodesDataInterface& target) {
+  rejected_.clear();
+  if (codes_.read(text, target, rejected_)) return;
   // Not a code text of the point files' form: the whole text is one code.
-  point.removeAllCodes();
-  CVynStringT<wchar_t>& name = context_.scratch();
-  point_files::assignText(name, code_);
-  DexDataDictionary* dictionary = context_.data().getIEDataDictionary();
+  target.removeAllCodes();
+  CVynStringT<wchar_t> name;
+  point_files::assignText(name, text);
+  DexDataDictionary* dictionary = data_.getIEDataDictionary();
   const DexCodeDescription* description = dictionary->findCodeDiscription(name);
   if (description == nullptr) {
     auto* created = new DexCodeDescription(name);
     dictionary->addCodeDescription(created);
     description = created;
   }
-  point.addCode(new DexCodeValues(description));
+  target.addCode(new DexCodeValues(description));
 }
 
 }  // namespace vyn::ie::landxml

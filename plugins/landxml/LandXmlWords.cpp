@@ -118,7 +118,39 @@ bool isImperialUnit(EDistUnits units) {
 bool isUnitOfUnreadValues(std::wstring_view attribute) {
   return attribute.size() > 4 && attribute.substr(attribute.size() - 4) == L"Unit" &&
          attribute != attribute::kLinearUnit && attribute != attribute::kAngularUnit &&
-         attribute != attribute::kDirectionUnit;
+         attribute != attribute::kDirectionUnit && attribute != attribute::kTemperatureUnit &&
+         attribute != attribute::kPressureUnit;
+}
+
+bool temperatureUnitFromWord(std::wstring_view word, ETemperatureUnits& units, bool& kelvin) {
+  const bool known = word == L"celsius" || word == L"fahrenheit" || word == L"kelvin";
+  if (!known) return false;
+  units = word == L"fahrenheit" ? FAHRENHEIT : CELSIUS;
+  kelvin = word == L"kelvin";
+  return true;
+}
+
+bool pressureUnitFromWord(std::wstring_view word, EPressureUnits& units) {
+  struct PressureWord {
+    std::wstring_view word;
+    EPressureUnits units;
+  };
+  static constexpr std::array<PressureWord, 6> kWords{{{L"HPA", HPA},
+                                                       {L"milliBars", MBAR},
+                                                       {L"mmHG", MMHG},
+                                                       {L"millimeterHG", MMHG},
+                                                       {L"inHG", INHG},
+                                                       {L"inchHG", INHG}}};
+  const auto found = findIn(kWords, [word](const PressureWord& entry) { return entry.word == word; });
+  if (found == kWords.end()) return false;
+  units = found->units;
+  return true;
+}
+
+bool booleanFromWord(std::wstring_view word, bool& value) {
+  if (word != L"true" && word != L"1" && word != L"false" && word != L"0") return false;
+  value = word == L"true" || word == L"1";
+  return true;
 }
 
 bool stateFlagFromWord(std::wstring_view word, unsigned& flag) {

@@ -29,7 +29,8 @@ bool isLandXmlFormat(const DexFormat* format);
 //  - kResultNotHeld: elements or attributes the model cannot hold were counted and read over;
 //  - kResultMalformedSkipped: malformed parts were skipped or read with a stated assumption (a number
 //    text with too few, too many or non-numeric values, a face naming a missing point, a curve of zero
-//    radius read as its chord, a reference to a missing point, an unknown unit word);
+//    radius read as its chord, a reference to a missing point, an unknown unit word, a survey
+//    observation outside any set-up);
 //  - kResultTruncated: the document broke off (malformed XML or no closing root tag); what was read
 //    before the break is kept.
 inline constexpr EDexResult kResultNotHeld = static_cast<EDexResult>(23);
@@ -86,6 +87,19 @@ inline constexpr std::wstring_view kCrossSect = L"CrossSect";
 inline constexpr std::wstring_view kCrossSectSurf = L"CrossSectSurf";
 inline constexpr std::wstring_view kDesignCrossSectSurf = L"DesignCrossSectSurf";
 inline constexpr std::wstring_view kCrossSectPnt = L"CrossSectPnt";
+// Survey collections.
+inline constexpr std::wstring_view kSurvey = L"Survey";
+inline constexpr std::wstring_view kSurveyHeader = L"SurveyHeader";
+inline constexpr std::wstring_view kInstrumentSetup = L"InstrumentSetup";
+inline constexpr std::wstring_view kInstrumentPoint = L"InstrumentPoint";
+inline constexpr std::wstring_view kBacksight = L"Backsight";
+inline constexpr std::wstring_view kBacksightPoint = L"BacksightPoint";
+inline constexpr std::wstring_view kObservationGroup = L"ObservationGroup";
+inline constexpr std::wstring_view kRawObservation = L"RawObservation";
+inline constexpr std::wstring_view kTargetPoint = L"TargetPoint";
+inline constexpr std::wstring_view kFieldNote = L"FieldNote";
+inline constexpr std::wstring_view kGpsSetup = L"GPSSetup";
+inline constexpr std::wstring_view kGpsPosition = L"GPSPosition";
 }  // namespace element
 
 // ---- Attributes ------------------------------------------------------------------------------
@@ -131,6 +145,28 @@ inline constexpr std::wstring_view kLengthOut = L"lengthOut";
 inline constexpr std::wstring_view kSta = L"sta";
 inline constexpr std::wstring_view kSide = L"side";
 inline constexpr std::wstring_view kDataFormat = L"dataFormat";
+// Survey attributes.
+inline constexpr std::wstring_view kStationName = L"stationName";
+inline constexpr std::wstring_view kInstrumentHeight = L"instrumentHeight";
+inline constexpr std::wstring_view kSetupId = L"setupID";
+inline constexpr std::wstring_view kSetId = L"setID";
+inline constexpr std::wstring_view kTargetHeight = L"targetHeight";
+inline constexpr std::wstring_view kCircle = L"circle";
+inline constexpr std::wstring_view kAzimuth = L"azimuth";
+inline constexpr std::wstring_view kHorizAngle = L"horizAngle";
+inline constexpr std::wstring_view kZenithAngle = L"zenithAngle";
+inline constexpr std::wstring_view kSlopeDistance = L"slopeDistance";
+inline constexpr std::wstring_view kHorizDistance = L"horizDistance";
+inline constexpr std::wstring_view kVertDistance = L"vertDistance";
+inline constexpr std::wstring_view kPurpose = L"purpose";
+inline constexpr std::wstring_view kDirectFace = L"directFace";
+inline constexpr std::wstring_view kTemperature = L"temperature";
+inline constexpr std::wstring_view kPressure = L"pressure";
+inline constexpr std::wstring_view kScaleFactor = L"scaleFactor";
+inline constexpr std::wstring_view kAntennaHeight = L"antennaHeight";
+inline constexpr std::wstring_view kWgsLatitude = L"wgsLatitude";
+inline constexpr std::wstring_view kWgsLongitude = L"wgsLongitude";
+inline constexpr std::wstring_view kWgsHeight = L"wgsHeight";
 }  // namespace attribute
 
 // Attributes that are derived from the geometry the plug-in reads (lengths, directions, angles and
@@ -169,13 +205,24 @@ bool isImperialUnit(EDistUnits units);
 // units of values the plug-in does not read.
 bool isUnitOfUnreadValues(std::wstring_view attribute);
 
+// The temperature words ("celsius", "fahrenheit", "kelvin") and the pressure words ("HPA",
+// "milliBars", "mmHG", "millimeterHG", "inHG", "inchHG"). Kelvin has no unit of its own in the model:
+// kelvin is set and temperatures are converted to Celsius (kKelvinAtZeroCelsius).
+bool temperatureUnitFromWord(std::wstring_view word, ETemperatureUnits& units, bool& kelvin);
+bool pressureUnitFromWord(std::wstring_view word, EPressureUnits& units);
+inline constexpr double kKelvinAtZeroCelsius = 273.15;
+
 // The units of a file: of lengths and coordinates (heights included: elevationUnit names the unit of
 // elevation attributes such as ellipsoidHeight, not of the coordinate texts), of angles and of
-// directions. Files without Units are read in meters and radians (the schema's default for angles).
+// directions, of temperatures and pressures. Files without Units are read in meters and radians (the
+// schema's default for angles), Celsius and hectopascals.
 struct FileUnits {
   EDistUnits linear = METERS;
   EAngleUnits angular = RADIANS;
   EAngleUnits direction = RADIANS;
+  ETemperatureUnits temperature = CELSIUS;
+  bool kelvin = false;
+  EPressureUnits pressure = HPA;
 };
 
 // ---- States ----------------------------------------------------------------------------------------
@@ -213,6 +260,28 @@ double sideFromWord(std::wstring_view word);
 std::wstring_view wordOfSide(double side);
 // The one point text a CrossSectPnt can carry.
 inline constexpr std::wstring_view kOffsetElevation = L"Offset Elevation";
+
+// ---- Survey -------------------------------------------------------------------------------------------
+// The purposes of a RawObservation that make the kinds of total-station record other than sideshots
+// (a sideshot is any other purpose, or none).
+inline constexpr std::wstring_view kBacksightPurpose = L"backsight";
+inline constexpr std::wstring_view kForesightPurpose = L"foresight";
+inline constexpr std::wstring_view kTraversePurpose = L"traverse";
+inline constexpr std::wstring_view kSideshotPurpose = L"sideshot";
+// xs:boolean words.
+bool booleanFromWord(std::wstring_view word, bool& value);
+// The face of a RawObservation (directFace) is held as the method type of its measured values.
+inline constexpr int kDirectFaceMethod = 1;
+inline constexpr int kReverseFaceMethod = 2;
+// A Backsight is a backbearing whose values (CONTENTS_BRGAZ) hold the circle reading (FIRST_VALUE),
+// the azimuth (SECOND_VALUE) and, once known, the vertical angle of the backsight (THIRD_VALUE).
+// A RawObservation's values are its horizontal angle, zenith angle and slope distance (CONTENTS_HVS;
+// CONTENTS_HV without a slope distance), with its horizontal and vertical distances as the second
+// values of a foresight or sideshot (CONTENTS_HVD), or its horizontal angle and the two distances
+// (CONTENTS_HVD) when it has neither zenith angle nor slope distance.
+
+// The observation information's text that holds the survey's name (SurveyHeader name).
+inline constexpr int kSurveyNameText = 0;
 
 // ---- Limits ------------------------------------------------------------------------------------------
 // Decimals of coordinates the writer accepts from the settings (more would only write noise).

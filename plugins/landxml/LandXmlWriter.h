@@ -56,6 +56,12 @@ class LandXmlWriter {
   LandXmlWriter(const DexSettings& settings, XmlText& out);
 
   EDistUnits units() const noexcept { return units_; }
+  EAngleUnits angleUnits() const noexcept { return angleUnits_; }
+
+  // "northing easting [elevation]" (no elevation for kNoValue) in the document's unit and decimals.
+  void coordinates(double north, double east, double height);
+  // meters in the document's linear unit.
+  double distance(double meters) const;
 
   // The XML declaration, the LandXML start tag with date and time, Units and Application.
   void header(std::string_view date, std::string_view time, std::string_view libraryVersion);
@@ -117,11 +123,9 @@ class LandXmlWriter {
     double bulge;
   };
 
-  void coordinates(double north, double east, double height);
   void pointElement(std::string_view element, const Node& node);
   void coordGeom(const std::vector<Node>& nodes, bool closed);
   void segment(const Node& start, const Node& end);
-  double distance(double meters) const;
   // An azimuth (decimal degrees clockwise from north) in the document's direction unit.
   void direction(std::string_view name, double azimuth);
   void planPoint(std::string_view element, const DexPosition2D& position);

@@ -83,10 +83,4 @@ void DexJobHistoryCopies::redirect(const DexJobHistoryCopies& source, DexJobHist
   links.occupation_ = redirected(links.occupation_, source.occupation_, occupation_);
 }
 
-// ---- DexObservationInfo ---------------------------------------------------------------------------
-
-DexObservationInfo::DexObservationInfo() = default;
-
-DexObservationInfo::~DexObservationInfo() = default;
-
 }  // namespace vyn::ie

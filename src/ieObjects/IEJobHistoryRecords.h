@@ -6,15 +6,13 @@
 #include "hostlibs/VynAlloc.h"
 #include "hostlibs/VynString.h"
 #include "ieObjects/IEInterfaces.h"
+#include "ieObjects/IEObservationInfo.h"
 #include "ieObjects/IEOwnedPointer.h"
 #include "ieObjects/IEStation.h"
 #include "ieUtils/IEUtilsUnits.h"
 
 // The records of a field job's history that travel with the exchange data, and the link through which
 // a total-station raw record points at the records that applied when it was measured.
-//
-// So far the observation information is here as a record without content; its values are still to
-// come.
 namespace vyn::ie {
 
 // The kind of field operation that produced a raw record. Any value cast from a number is stored.
@@ -187,19 +185,6 @@ class DEX_API DexJobHistoryCopies {
   DexOwnedPointer<DexJobHistoryUnits> units_;
   DexOwnedPointer<DexBackSightJobHistoryRecord> backSight_;
   DexOwnedPointer<DexStation> occupation_;
-};
-
-// The atmospheric and scale settings under which a set of observations was made. Shared between the
-// exchange data and its datasets through a reference-counting pointer: a record lives while anything
-// still refers to it. Copying copies every value.
-class DEX_API DexObservationInfo {
- public:
-  VYN_CLASS_ALLOCATOR
-
-  DexObservationInfo();
-  DexObservationInfo(const DexObservationInfo&) = default;
-  DexObservationInfo& operator=(const DexObservationInfo&) = default;
-  virtual ~DexObservationInfo();
 };
 
 }  // namespace vyn::ie
