@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "RawValues.h"
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
 #include "ieObjects/IEPoints.h"
@@ -20,14 +21,6 @@ constexpr int kNoteDecimals = 5;
 
 std::wstring indexText(int index) {
   return std::to_wstring(index);
-}
-
-DexTSRawData valuesOf(int contents, double first, double second, double third) {
-  DexTSRawData values(contents);
-  values.setTSRawData(DexTSRawData::FIRST_VALUE, first);
-  values.setTSRawData(DexTSRawData::SECOND_VALUE, second);
-  values.setTSRawData(DexTSRawData::THIRD_VALUE, third);
-  return values;
 }
 
 }  // namespace
@@ -147,8 +140,8 @@ void GsiRecordBuilder::addStation() {
   point_files::assignText(text_, name_);
   record->setName(text_);
   record->setIsEmptyName(!named_);
-  const DexTSRawData coords = valuesOf(DexTSRawData::CONTENTS_NEU, value(kStationNorthing),
-                                       value(kStationEasting), value(kStationHeight));
+  const DexTSRawData coords = families::tsValues(DexTSRawData::CONTENTS_NEU, value(kStationNorthing),
+                                                 value(kStationEasting), value(kStationHeight));
   record->setTSRawData(&coords);
   record->setTargetHeight(has(kInstrumentHeight) ? value(kInstrumentHeight) : 0.0);
   readCodes(*record);
@@ -172,13 +165,14 @@ void GsiRecordBuilder::addShot() {
   const bool slope = has(kSlopeDistance);
   const bool level = has(kHorizontalDistance) || has(kHeightDifference);
   DexTSRawData values =
-      slope   ? valuesOf(DexTSRawData::CONTENTS_HVS, horizontal, value(kVerticalAngle), value(kSlopeDistance))
-      : level ? valuesOf(DexTSRawData::CONTENTS_HVD, horizontal, value(kHorizontalDistance),
-                         value(kHeightDifference))
-              : valuesOf(DexTSRawData::CONTENTS_HV, horizontal, value(kVerticalAngle), kNoValue);
+      slope   ? families::tsValues(DexTSRawData::CONTENTS_HVS, horizontal, value(kVerticalAngle),
+                                   value(kSlopeDistance))
+      : level ? families::tsValues(DexTSRawData::CONTENTS_HVD, horizontal, value(kHorizontalDistance),
+                                   value(kHeightDifference))
+              : families::tsValues(DexTSRawData::CONTENTS_HV, horizontal, value(kVerticalAngle), kNoValue);
   if (has(kPrismConstant)) values.setPrismConst(value(kPrismConstant));
-  const DexTSRawData second =
-      valuesOf(DexTSRawData::CONTENTS_HVD, horizontal, value(kHorizontalDistance), value(kHeightDifference));
+  const DexTSRawData second = families::tsValues(DexTSRawData::CONTENTS_HVD, horizontal,
+                                                 value(kHorizontalDistance), value(kHeightDifference));
 
   std::unique_ptr<DexTSRawDataSightInterface> record;
   if (backsight) {

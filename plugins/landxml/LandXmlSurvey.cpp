@@ -6,6 +6,7 @@
 
 #include "LandXmlHandlers.h"
 #include "LandXmlText.h"
+#include "RawValues.h"
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
 #include "ieObjects/IEGPSRawData.h"
@@ -25,14 +26,6 @@ struct SurveyHandler::Setup {
 };
 
 namespace {
-
-DexTSRawData valuesOf(int contents, double first, double second, double third) {
-  DexTSRawData values(contents);
-  values.setTSRawData(DexTSRawData::FIRST_VALUE, first);
-  values.setTSRawData(DexTSRawData::SECOND_VALUE, second);
-  values.setTSRawData(DexTSRawData::THIRD_VALUE, third);
-  return values;
-}
 
 CVynStringT<wchar_t> textOf(std::wstring_view text) {
   CVynStringT<wchar_t> converted;
@@ -345,7 +338,7 @@ bool SurveyHandler::isPlaced(const Setup* setup, bool named, std::wstring_view e
 
 bool SurveyHandler::startBacksight(std::wstring_view attributes) {
   auto backsight = std::make_unique<DexTSRawBkb>();
-  DexTSRawData values = valuesOf(DexTSRawData::CONTENTS_BRGAZ, kNoValue, kNoValue, kNoValue);
+  DexTSRawData values = families::tsValues(DexTSRawData::CONTENTS_BRGAZ, kNoValue, kNoValue, kNoValue);
   Setup* setup = currentSetup();
   const EAngleUnits angular = context_.units().angular;
   const EAngleUnits direction = context_.units().direction;
@@ -417,10 +410,10 @@ bool SurveyHandler::startObservation(std::wstring_view attributes) {
   if (!isPlaced(setup, named, element::kRawObservation)) return false;
   const bool distances = level != kNoValue || vertical != kNoValue;
   const bool onlyDistances = distances && slope == kNoValue && zenith == kNoValue;
-  DexTSRawData values = onlyDistances ? valuesOf(DexTSRawData::CONTENTS_HVD, horizontal, level, vertical)
-                        : slope != kNoValue
-                            ? valuesOf(DexTSRawData::CONTENTS_HVS, horizontal, zenith, slope)
-                            : valuesOf(DexTSRawData::CONTENTS_HV, horizontal, zenith, kNoValue);
+  DexTSRawData values =
+      onlyDistances       ? families::tsValues(DexTSRawData::CONTENTS_HVD, horizontal, level, vertical)
+      : slope != kNoValue ? families::tsValues(DexTSRawData::CONTENTS_HVS, horizontal, zenith, slope)
+                          : families::tsValues(DexTSRawData::CONTENTS_HV, horizontal, zenith, kNoValue);
   values.setMethodType(method);
   values.setSetNum(set);
   if (kind == TS_RAW_BACKSIGHT) {
@@ -431,7 +424,7 @@ bool SurveyHandler::startObservation(std::wstring_view attributes) {
     auto foresight = kind == TS_RAW_FORESIGHT ? std::make_unique<DexTSRawFS>(DexTSRawFS::MEAS_SHOT)
                                               : std::make_unique<DexTSRawSS>(DexTSRawFS::MEAS_SHOT);
     if (distances && !onlyDistances) {
-      const DexTSRawData second = valuesOf(DexTSRawData::CONTENTS_HVD, horizontal, level, vertical);
+      const DexTSRawData second = families::tsValues(DexTSRawData::CONTENTS_HVD, horizontal, level, vertical);
       foresight->setSecondData(&second);
     }
     sight_ = std::move(foresight);
@@ -511,7 +504,7 @@ void SurveyHandler::endInstrumentPoint() {
     target_.height = at.isHeightDefined() ? at.getZ() : kNoValue;
   }
   const DexTSRawData coordinates =
-      valuesOf(DexTSRawData::CONTENTS_NEU, target_.north, target_.east, target_.height);
+      families::tsValues(DexTSRawData::CONTENTS_NEU, target_.north, target_.east, target_.height);
   station.setTSRawData(&coordinates);
 }
 
