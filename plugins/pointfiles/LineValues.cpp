@@ -15,10 +15,16 @@ bool isSpace(wchar_t ch) {
   return ch == L' ' || ch == L'\t' || ch == L'\r' || ch == L'\n';
 }
 
+// A zero-width no-break space around a value is dropped as a blank is: at the start of a file a reader
+// takes it for the byte-order mark, so a value made of it would not read back.
+bool isTrimmed(wchar_t ch) {
+  return isSpace(ch) || ch == L'\uFEFF';
+}
+
 std::wstring_view trimmed(std::wstring_view text) {
-  while (!text.empty() && isSpace(text.front()))
+  while (!text.empty() && isTrimmed(text.front()))
     text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back()))
+  while (!text.empty() && isTrimmed(text.back()))
     text.remove_suffix(1);
   return text;
 }

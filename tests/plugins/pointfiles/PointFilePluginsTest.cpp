@@ -189,6 +189,8 @@ TEST_F(PointFiles, MadeUpFilesAreReadByTheirHeaderOrderDelimiterAndExtraValues) 
        L"(1): line skipped, no easting"},
       {"Name,Y,Z\nA,5,6\n", nullptr, L'\0', kResultLinesSkipped, 1, L"A|5.000|6.000|-||",
        L"(1): line skipped, northing is not a number"},
+      {"A,1,2\n\xEF\xBB\xBF,3,4\n", nullptr, L'\0', kResultLinesSkipped, 1, L"A|1.000|2.000|-||",
+       L"(2): line skipped, no point name"},  // a zero-width no-break space is no name
       {"1\t2\t3\t4\n", nullptr, L';', DEX_RESULT_WRONG_FORMAT, 0, L"",
        L"no line gave a point with the delimiter semicolon; the first lines look delimited by tab"},
   };
