@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "ieObjects/IEPoints.h"
 #include "ieObjects/IERawData.h"
 #include "ieObjects/IETSRawRecords.h"
+#include "support/FixedText.h"
 
 namespace {
 
@@ -26,10 +26,7 @@ constexpr double kUsFoot = 1200.0 / 3937.0;
 const DexSettings kRawAndPoints = settingsFor({POINTS, RAW_DATA});
 
 std::string number(double value) {
-  if (value == kNoValue) return "-";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  return text;
+  return value == kNoValue ? "-" : dex_test::fixedText(value, 3);
 }
 
 // One total-station record or note as a line: kind, name, values, target height, face and set,
@@ -130,14 +127,17 @@ std::string largerSurvey(int setups) {
         (s == 1 ? "<TargetPoint pntRef=\"" : "<TargetPoint name=\"") + back + "\"/>";
     for (const bool direct : {true, false}) {
       const std::string face = direct ? "true" : "false";
-      const auto angle = [direct](double left) { return std::to_string(direct ? left : 360.0 - left); };
+      const auto angle = [direct](double left) {
+        return dex_test::fixedText(direct ? left : 360.0 - left, 6);
+      };
       body += "<RawObservation purpose=\"backsight\" targetHeight=\"1.6\" horizAngle=\"" +
-              std::to_string(direct ? 0.0 : 180.0) + "\" zenithAngle=\"" + angle(90.5) +
+              dex_test::fixedText(direct ? 0.0 : 180.0, 6) + "\" zenithAngle=\"" + angle(90.5) +
               "\" slopeDistance=\"120.25\" directFace=\"" + face + "\">" + backTarget + "</RawObservation>";
       for (int shot = 1; shot <= 3; ++shot)
         body += "<RawObservation purpose=\"sideshot\" setID=\"" + std::to_string(direct ? 1 : 2) +
-                "\" targetHeight=\"2\" horizAngle=\"" + std::to_string(20.0 * shot + (direct ? 0 : 180)) +
-                "\" zenithAngle=\"" + angle(88.0 + shot) + "\" slopeDistance=\"" + std::to_string(30 + shot) +
+                "\" targetHeight=\"2\" horizAngle=\"" +
+                dex_test::fixedText(20.0 * shot + (direct ? 0 : 180), 6) + "\" zenithAngle=\"" +
+                angle(88.0 + shot) + "\" slopeDistance=\"" + std::to_string(30 + shot) +
                 "\" horizDistance=\"" + std::to_string(29 + shot) + "\" directFace=\"" + face +
                 "\"><TargetPoint code=\"TREE:OAK\" name=\"" + id + "-" + std::to_string(shot) + "\">" +
                 std::to_string(1100 + shot) + " 2100 51</TargetPoint><FieldNote>shot " +
