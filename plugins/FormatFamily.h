@@ -35,7 +35,6 @@ using ExporterFactory = IDexExporter* (*)(DexData* data, const CVynStringT<wchar
 using ContentTest = int (*)(const DexFormat& format, std::string_view head);
 
 struct FormatFamily {
-  const char* name;  // for messages and tests: "DXF", "LandXML", ...
   std::span<const ServedRow> rows;
   ImporterFactory makeImporter;
   ExporterFactory makeExporter;

@@ -52,7 +52,7 @@ int contentFit(const DexFormat&, std::string_view head) {
 
 }  // namespace
 
-const families::FormatFamily kFamily = {"DXF", kRows, families::makeImporter<DxfImporter>,
+const families::FormatFamily kFamily = {kRows, families::makeImporter<DxfImporter>,
                                         families::makeExporter<DxfExporter>, contentFit};
 
 }  // namespace vyn::ie::dxf

@@ -41,7 +41,7 @@ int contentFit(const DexFormat& format, std::string_view head) {
 
 }  // namespace
 
-const families::FormatFamily kFamily = {"GSI", kRows, families::makeImporter<GsiImporter>,
+const families::FormatFamily kFamily = {kRows, families::makeImporter<GsiImporter>,
                                         families::makeExporter<GsiExporter>, contentFit};
 
 }  // namespace vyn::ie::gsi

@@ -45,7 +45,7 @@ int contentFit(const DexFormat&, std::string_view head) {
 
 }  // namespace
 
-const families::FormatFamily kFamily = {"LandXML", kRows, families::makeImporter<LandXmlImporter>,
+const families::FormatFamily kFamily = {kRows, families::makeImporter<LandXmlImporter>,
                                         families::makeExporter<LandXmlExporter>, contentFit};
 
 }  // namespace vyn::ie::landxml

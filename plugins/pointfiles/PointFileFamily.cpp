@@ -47,7 +47,7 @@ int contentFit(const DexFormat& format, std::string_view head) {
 
 }  // namespace
 
-const families::FormatFamily kFamily = {"point files", kRows, families::makeImporter<PointFileImporter>,
+const families::FormatFamily kFamily = {kRows, families::makeImporter<PointFileImporter>,
                                         families::makeExporter<PointFileExporter>, contentFit};
 
 }  // namespace vyn::ie::point_files
