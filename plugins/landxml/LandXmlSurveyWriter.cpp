@@ -2,6 +2,7 @@
 
 #include "LandXmlWords.h"
 #include "LandXmlWriter.h"
+#include "RawValues.h"
 #include "ieObjects/IEGPSRawData.h"
 #include "ieObjects/IENoValue.h"
 #include "ieObjects/IEObservationInfo.h"
@@ -26,18 +27,15 @@ double toCelsius(double temperature, ETemperatureUnits units) {
   return units == FAHRENHEIT ? (temperature - 32.0) / 1.8 : temperature;
 }
 
-// The inverse of utils::fromHpa.
+// The inverse of utils::fromHpa, which scales.
 double toHpa(double pressure, EPressureUnits units) {
-  return utils::fromHpa(1.0, units) == 1.0 ? pressure : pressure / utils::fromHpa(1.0, units);
+  return pressure / utils::fromHpa(1.0, units);
 }
 
 // A station's coordinates as the values a point element is written from.
 DexTSRawData planeCoordinatesOf(const DexStation& station) {
-  DexTSRawData values(DexTSRawData::CONTENTS_NEU);
-  values.setTSRawData(DexTSRawData::FIRST_VALUE, station.getX());
-  values.setTSRawData(DexTSRawData::SECOND_VALUE, station.getY());
-  values.setTSRawData(DexTSRawData::THIRD_VALUE, station.isHeightDefined() ? station.getZ() : kNoValue);
-  return values;
+  return families::tsValues(DexTSRawData::CONTENTS_NEU, station.getX(), station.getY(),
+                            station.isHeightDefined() ? station.getZ() : kNoValue);
 }
 
 bool isLocated(const DexTSRawData* coordinates) {
