@@ -93,8 +93,8 @@ TEST(ConvertCommand, EveryFailureGivesOneLineAndANonZeroExitCode) {
       {"info '" + dir.write("empty.csv", "") + "'", 1, "empty.csv is empty: there is nothing to read"},
       {"info '" + dir.write("blob", binary) + "'", 2,
        "(no extension): its content fits no format the tool reads"},
-      {"info '" + dir.write("blob.vxml", binary) + "'", 2,
-       "no plug-in reads Vyn XML (*.vxml), which the extension .vxml of "},
+      {"info '" + dir.write("blob.vxml", binary) + "'", 1, "info: no plug-in reads Vyn XML (*.vxml)"},
+      {"info '" + dir.write("blob.xyz1", binary) + "'", 2, "no format for the extension .xyz1 of "},
   };
   for (const auto& [arguments, exitCode, message] : cases) {
     const auto run = runApart(arguments);

@@ -170,15 +170,11 @@ std::string contentNote(const std::string& path, const DexFormat& taken, const s
          " suggests";
 }
 
-// Why a file to read has no format: what its extension suggested, and that its content fits nothing.
+// Why a file to read has no format: no extension, or one no format names, and no content that fits.
 std::string unreadableText(const std::string& path, const std::string& extension) {
   const std::string content = "its content fits no format the tool reads; name it with --from";
   if (extension.empty()) return "cannot tell the format of " + path + " (no extension): " + content;
-  const Matches registered = bestByExtension(extension, false);
-  if (registered.empty())
-    return "no format for the extension ." + extension + " of " + path + ", and " + content;
-  return "no plug-in reads " + utf8(registered.front().format->getName()) + ", which the extension ." +
-         extension + " of " + path + " suggests, and " + content;
+  return "no format for the extension ." + extension + " of " + path + ", and " + content;
 }
 
 // The format of a file to read that no spec names: by its extension and its content (see
@@ -205,11 +201,15 @@ Matches byFile(const std::string& path, std::string& note, std::string& error) {
     note = contentNote(path, *best.format, extension, suggested);
     return {best};
   }
-  if (!suggested.empty()) {
+  // Where the content fits nothing, the extension decides: a format the tool reads, or else the
+  // registry's, whose run then says that no plug-in reads it.
+  Matches byExtensionAlone =
+      suggested.empty() && !extension.empty() ? bestByExtension(extension, false) : std::move(suggested);
+  if (!byExtensionAlone.empty()) {
     note = path + ": its content fits no format the tool reads; taken as " +
-           utf8(suggested.front().format->getName()) + " by its extension ." + extension;
-    suggested.resize(1);
-    return suggested;
+           utf8(byExtensionAlone.front().format->getName()) + " by its extension ." + extension;
+    byExtensionAlone.resize(1);
+    return byExtensionAlone;
   }
   error = unreadableText(path, extension);
   return {};

@@ -36,8 +36,9 @@ class FormatChoice {
   // read, from its extension where it fits one format the tool reads and the file's content does not
   // contradict it; otherwise from the content: the format the tool reads whose content test fits the
   // first bytes of the file best (the extension's formats first on a tie). When the content fits
-  // nothing, the extension's format is taken; with no such format, nothing. note() then says which
-  // format was taken and why.
+  // nothing, the extension's format is taken (one the tool reads first; else the registry's, whose run
+  // says that no plug-in reads it); with no extension, or one no format names, nothing. note() says
+  // which format was taken and why.
   //
   // Null with error when nothing fits or the format cannot be used in that direction.
   static std::unique_ptr<FormatChoice> find(const std::string& spec, const std::string& path, bool forExport,
