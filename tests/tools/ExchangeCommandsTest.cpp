@@ -91,6 +91,7 @@ TEST(ConvertCommand, EveryFailureGivesOneLineAndANonZeroExitCode) {
       {"convert " + sample() + " '" + dir.file("out.vxml") + "'", 1, "no plug-in writes Vyn XML (*.vxml)"},
       {"info '" + dir.file("missing.csv") + "'", 1, " not found"},
       {"info '" + dir.write("empty.csv", "") + "'", 1, "empty.csv is empty: there is nothing to read"},
+      {"info '" + dir.path() + "'", 1, " is a folder: give a file"},
       {"info '" + dir.write("blob", binary) + "'", 2,
        "(no extension): its content fits no format the tool reads"},
       {"info '" + dir.write("blob.vxml", binary) + "'", 1, "info: no plug-in reads Vyn XML (*.vxml)"},

@@ -32,9 +32,10 @@ bool fileExists(const std::string& path) {
 }
 
 std::string inputProblem(const std::string& path) {
-  if (!fileExists(path)) return path + " not found";
   struct stat status {};
-  const bool empty = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+  if (!fileExists(path) || ::stat(path.c_str(), &status) != 0) return path + " not found";
+  if (S_ISDIR(status.st_mode)) return path + " is a folder: give a file";
+  const bool empty = S_ISREG(status.st_mode) && status.st_size == 0;
   return empty ? path + " is empty: there is nothing to read" : std::string();
 }
 

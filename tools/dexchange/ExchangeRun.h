@@ -49,7 +49,8 @@ void printNotes(ToolStreams& streams, const RunOutcome& outcome);
 // Whether a file or folder of that (UTF-8) path exists.
 bool fileExists(const std::string& path);
 
-// Why a file to read cannot be read at all ("... not found", "... is empty: ..."), or empty.
+// Why a file to read cannot be read at all ("... not found", "... is a folder: ...", "... is empty:
+// ..."), or empty.
 std::string inputProblem(const std::string& path);
 
 }  // namespace dexchange_tool
