@@ -21,10 +21,12 @@ constexpr families::ServedRow kRows[] = {
 };
 
 constexpr std::size_t kExaminedLines = 40;
+constexpr std::ptrdiff_t kPreambleLines = 5;  // a title, a job line, a header naming the columns
 
-// A table of points: lines of two numbers or more under one delimiter, a header line naming the
-// columns allowed before them. 50 when nine lines in ten are such lines, 55 for the row whose own
-// delimiter the file uses (CSV for commas, the customizable points for any other); 0 otherwise.
+// A table of points: lines of two numbers or more under one delimiter, after at most a few lines of
+// preamble. 50 when nine lines in ten from the first line of numbers on are such lines, 55 for the row
+// whose own delimiter the file uses (CSV for commas, the customizable points for any other); 0
+// otherwise.
 int contentFit(const DexFormat& format, std::string_view head) {
   std::vector<NumberedLine> lines;
   for (std::wstring& line : families::headLines(head, kExaminedLines))
@@ -33,13 +35,13 @@ int contentFit(const DexFormat& format, std::string_view head) {
   if (delimiter == kDelimiterToFind) return 0;
   const PointLayout layout;
   LineSplitter splitter(layout);
-  PointLayout named;
-  const bool header = readHeader(splitter.split(lines.front().second, delimiter), named);
-  const auto table = static_cast<std::size_t>(
-      std::count_if(lines.begin() + (header ? 1 : 0), lines.end(), [&](const NumberedLine& line) {
-        return numbersIn(splitter.split(line.second, delimiter), delimiter != L',') >= 2;
-      }));
-  const std::size_t rows = lines.size() - (header ? 1 : 0);
+  const auto isTableLine = [&](const NumberedLine& line) {
+    return numbersIn(splitter.split(line.second, delimiter), delimiter != L',') >= 2;
+  };
+  const auto first = std::find_if(lines.begin(), lines.end(), isTableLine);
+  if (first - lines.begin() > kPreambleLines) return 0;
+  const auto table = static_cast<std::size_t>(std::count_if(first, lines.end(), isTableLine));
+  const auto rows = static_cast<std::size_t>(lines.end() - first);
   if (table == 0 || table * 10 < rows * 9) return 0;
   const bool ownDelimiter = format.isIdEqual(kCsvFormatId) == (delimiter == L',');
   return ownDelimiter ? 55 : 50;

@@ -218,7 +218,8 @@ TEST(InfoCommand, TakesTheFormatFromTheContentWhereTheExtensionCannotTell) {
     std::string note;  // after "<file> read as <format> by its content"
   } cases[] = {
       {copy("landxml/crews_polyline.xml", "survey.txt"), "LandXML (*.xml)", notAsText},
-      {copy("pointfiles/pdal_file1.txt", "points.dat"),
+      {dir.write("points.dat", "Job 12\nMain Street\nSurveyed 2024-05-02\nby A. B.\n" +
+                                   dex_test::readFile(dex_test::dataFile("pointfiles/pdal_file1.txt"))),
        "Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf)",
        " (its extension .dat fits no format the tool reads)"},
       {copy("dxf/ezdxf_ASCII_R12.dxf", "drawing"), "AutoCAD DXF (*.dxf)", " (it has no extension)"},
