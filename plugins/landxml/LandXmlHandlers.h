@@ -266,6 +266,11 @@ class SurveyHandler final : public CollectionHandler {
     bool located = false;
     std::wstring text;
     bool hasText = false;
+
+    // The point's name: the one it refers to, else its own.
+    CVynStringT<wchar_t> shownName() const {
+      return CVynStringT<wchar_t>(std::wstring_view(reference.empty() ? name : reference));
+    }
   };
 
   bool startRaw(const ElementPath& path, std::wstring_view attributes);

@@ -27,18 +27,12 @@ struct SurveyHandler::Setup {
 
 namespace {
 
-CVynStringT<wchar_t> textOf(std::wstring_view text) {
-  CVynStringT<wchar_t> converted;
-  point_files::assignText(converted, text);
-  return converted;
-}
-
 // note, with text on a line of its own when note has one already.
 CVynStringT<wchar_t> withLine(const CVynStringT<wchar_t>& note, std::wstring_view text) {
   std::wstring joined(note.view());
   if (!joined.empty()) joined += L'\n';
   joined += text;
-  return textOf(joined);
+  return CVynStringT<wchar_t>(std::wstring_view(joined));
 }
 
 bool isSightElement(std::wstring_view name) {
@@ -221,7 +215,7 @@ void SurveyHandler::readHeader(std::wstring_view attributes) {
   };
   forEachAttribute(attributes, [&](std::wstring_view attribute, std::wstring_view text) {
     if (attribute == attribute::kName) {
-      info->setText(kSurveyNameText, textOf(text));
+      info->setText(kSurveyNameText, CVynStringT<wchar_t>(text));
     } else if (attribute == attribute::kTemperature) {
       const double temperature = value(attribute, text);
       if (temperature != kNoValue)
@@ -251,7 +245,7 @@ void SurveyHandler::startSetup(std::wstring_view attributes) {
     if (attribute == attribute::kId) {
       id.assign(text);
     } else if (attribute == attribute::kStationName) {
-      setup->record->setName(textOf(text));
+      setup->record->setName(CVynStringT<wchar_t>(text));
     } else if (attribute == attribute::kInstrumentHeight) {
       const double height = distance(element::kInstrumentSetup, attribute, text);
       if (height != kNoValue) setup->record->setTargetHeight(height);
@@ -438,8 +432,7 @@ bool SurveyHandler::startObservation(std::wstring_view attributes) {
 
 void SurveyHandler::endSight() {
   if (!sight_ || sightSetup_ == nullptr) return;
-  const std::wstring& name = target_.reference.empty() ? target_.name : target_.reference;
-  sight_->setName(textOf(name));
+  sight_->setName(target_.shownName());
   if (target_.located) sight_->setXyz(target_.north, target_.east, target_.height);
   const DexDesignPoint* const point = referencedPoint(target_.reference);
   if (auto* backsight = dynamic_cast<DexTSRawBackSightBase*>(sight_.get())) backsight->setBSPoint(point);
@@ -493,8 +486,7 @@ void SurveyHandler::endInstrumentPoint() {
   DexTSRawStn& station = *openSetup_->record;
   addCodes(&station, element::kInstrumentPoint);
   station.setNote(withDesc(station.getNote()));
-  if (station.getName().IsEmpty())
-    station.setName(textOf(target_.reference.empty() ? target_.name : target_.reference));
+  if (station.getName().IsEmpty()) station.setName(target_.shownName());
   if (!target_.located) {
     const DexDesignPoint* const point = referencedPoint(target_.reference);
     if (point == nullptr || !point->getStation().isHorizCoordsDefined()) return;
@@ -525,7 +517,8 @@ void SurveyHandler::addCodes(DexCodesDataInterface* target, std::wstring_view el
 }
 
 CVynStringT<wchar_t> SurveyHandler::withDesc(const CVynStringT<wchar_t>& note) const {
-  return target_.desc.empty() ? note : withLine(textOf(target_.desc), note.view());
+  return target_.desc.empty() ? note
+                              : withLine(CVynStringT<wchar_t>(std::wstring_view(target_.desc)), note.view());
 }
 
 // ---- Notes ---------------------------------------------------------------------------------------
@@ -539,7 +532,7 @@ void SurveyHandler::endNote(std::wstring_view owner) {
   } else {
     if (Setup* const setup = currentSetup()) occupy(*setup);  // a note made after the set-up
     auto note = std::make_unique<DexRawNote>();
-    note->setName(textOf(note_));
+    note->setName(CVynStringT<wchar_t>(std::wstring_view(note_)));
     rawData().addRawData(note.release());
   }
 }
@@ -590,12 +583,12 @@ void SurveyHandler::startGpsPosition(std::wstring_view attributes) {
 
 void SurveyHandler::endGpsPosition() {
   if (!position_) return;
-  position_->setName(textOf(target_.reference.empty() ? target_.name : target_.reference));
+  position_->setName(target_.shownName());
   if (target_.located) position_->setCoords(target_.north, target_.east, target_.height);
   addCodes(position_.get(), element::kTargetPoint);
   if (!target_.desc.empty()) {
     DexStation station = position_->getStation();
-    station.setNotes(textOf(target_.desc));
+    station.setNotes(CVynStringT<wchar_t>(std::wstring_view(target_.desc)));
     position_->setStation(station);
   }
   rawData().addRawData(position_.release());

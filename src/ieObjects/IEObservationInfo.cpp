@@ -73,10 +73,14 @@ bool DexObservationInfo::getPpm(double& ppm) const {
   return answer(isDefined(PPM_DEFINED), ppm_, ppm);
 }
 
-const CVynStringT<wchar_t>* DexObservationInfo::textAt(int index) const {
+CVynStringT<wchar_t>* DexObservationInfo::textAt(int index) {
   if (index >= 0 && index < static_cast<int>(leadingTexts_.size()))
     return &leadingTexts_[static_cast<std::size_t>(index)];
   return index == kNumberOfTexts - 1 ? &lastText_ : nullptr;
+}
+
+const CVynStringT<wchar_t>* DexObservationInfo::textAt(int index) const {
+  return const_cast<DexObservationInfo*>(this)->textAt(index);  // the same slots, read only
 }
 
 CVynStringT<wchar_t> DexObservationInfo::getText(int index) const {
@@ -85,7 +89,7 @@ CVynStringT<wchar_t> DexObservationInfo::getText(int index) const {
 }
 
 void DexObservationInfo::setText(int index, const CVynStringT<wchar_t>& text) {
-  if (const CVynStringT<wchar_t>* target = textAt(index)) *const_cast<CVynStringT<wchar_t>*>(target) = text;
+  if (CVynStringT<wchar_t>* target = textAt(index)) *target = text;
 }
 
 double DexObservationInfo::getNumber(int index) const {

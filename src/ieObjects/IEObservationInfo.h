@@ -68,6 +68,7 @@ class DEX_API DexObservationInfo {
 
  private:
   // The text at index 0 to 3, or null.
+  CVynStringT<wchar_t>* textAt(int index);
   const CVynStringT<wchar_t>* textAt(int index) const;
 
   // The plug-ins' members keep the order the plug-in ABI gives: three texts, a number, a text, a

@@ -188,10 +188,12 @@ Matches byFile(const std::string& path, std::string& note, std::string& error) {
   };
   if (suggested.size() == 1 && fitOf(suggested.front()) != 0) return suggested;
 
-  // The extension's formats first, so that they win a tie.
-  Matches candidates = suggested;
-  const Matches readable = formatsWhere([](const DexFormat& format) { return toolReads(format); });
-  candidates.insert(candidates.end(), readable.begin(), readable.end());
+  // Every format the tool reads, each once, the extension's first so that they win a tie.
+  Matches candidates = formatsWhere([](const DexFormat& format) { return toolReads(format); });
+  std::stable_partition(candidates.begin(), candidates.end(), [&suggested](const Match& candidate) {
+    return std::any_of(suggested.begin(), suggested.end(),
+                       [&candidate](const Match& match) { return match.format == candidate.format; });
+  });
   Match best;
   int bestFit = 0;
   for (const Match& match : candidates) {
