@@ -90,6 +90,7 @@
 #include "ieUtils/IENaturalNames.h"
 #include "ieUtils/IEParserQueries.h"
 #include "ieUtils/IEParsersLoader.h"
+#include "ieUtils/IERawReduction.h"
 #include "ieUtils/IERunProgress.h"
 #include "ieUtils/IESettings.h"
 #include "ieUtils/IEUtils.h"

@@ -13,6 +13,8 @@
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
 #include "ieUtils/IEFileReaders.h"
+#include "ieUtils/IERawReduction.h"
+#include "ieObjects/IERawData.h"
 
 namespace vyn::ie::gsi {
 
@@ -78,7 +80,7 @@ GsiImporter::~GsiImporter() = default;
 EDexResult GsiImporter::doImport() {
   if (data == nullptr) return DEX_RESULT_FAILED;
   const DexSettings& settings = data->getSettings();
-  const bool withRaw = settings.hasDataType(RAW_DATA);
+  const bool withRaw = utils::importNeedsRawData(settings);
   const bool withPoints = settings.hasDataType(POINTS) || settings.hasDataType(POINT_LISTS);
   if (!withRaw && !withPoints) return DEX_RESULT_OK;
 
@@ -88,7 +90,9 @@ EDexResult GsiImporter::doImport() {
   DexRunProgress& progress = data->getProgress();
   progress.setImportPosition(0, bytesTotal);
 
-  GsiRecordBuilder builder(*data, *data->getCurDataset(), withRaw, withPoints,
+  DexDataset& dataset = *data->getCurDataset();
+  const int firstRecord = dataset.getRawData() == nullptr ? 0 : dataset.getRawData()->getNumberOfRawData();
+  GsiRecordBuilder builder(*data, dataset, withRaw, withPoints,
                            metersPerFoot(settings.distUnits));
   GsiImportReport report(fileName);
   GsiLineReader reader;
@@ -117,6 +121,7 @@ EDexResult GsiImporter::doImport() {
   const GsiTally& tally = builder.tally();
   report.finish(tally);
   if (stopped) return DEX_RESULT_STOPPED;
+  utils::reduceImportedRawData(dataset, settings, firstRecord);
   if (records == 0) {
     VYN_TRACE_ALWAYS(L"%ls: no GSI record in the file", fileName.GetString());
     return DEX_RESULT_WRONG_FORMAT;

@@ -81,6 +81,7 @@ class ConvertCommand final : public Command {
     vyn::ie::DexSettings settings;
     if (!makeSettings(arguments, *from->format(), true, settings, error))
       return fail(streams, kExitUsage, "convert: " + error);
+    report.reduction.prepare(arguments, settings);
     const bool linework = arguments.has("linework");
     if (linework) settings.addDataType(vyn::ie::LINES);
     if (!mayOverwrite(arguments, report.output.file, error))
@@ -91,6 +92,7 @@ class ConvertCommand final : public Command {
     report.data = loader.getIEData();
     report.units = utf8(vyn::ie::utils::keywordFromDistUnits(settings.distUnits));
     if (runSide(loader, report.input, false, report)) {
+      report.reduction.run(*report.data);
       if (linework) report.lineworkPolylines = createLinework(*report.data);
       runSide(loader, report.output, true, report);
     }
@@ -123,6 +125,7 @@ class ConvertCommand final : public Command {
     if (json) {
       streams.out << jsonReport(report);
     } else if (report.error.empty()) {
+      report.reduction.print(streams.out);
       if (report.lineworkPolylines >= 0)
         streams.out << "linework: " << report.lineworkPolylines << " polylines from point codes\n";
       streams.out << "converted " << report.data->getNumberOfObjectsInAllDatasets() << " objects from "

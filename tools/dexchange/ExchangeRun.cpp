@@ -1,5 +1,7 @@
 #include "ExchangeRun.h"
 
+#include "RawReduction.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,7 +42,7 @@ std::string inputProblem(const std::string& path) {
 }
 
 std::vector<Option> inputOptions() {
-  return {
+  std::vector<Option> options = {
       {"from", "FORMAT",
        "the format of the file read: a braced GUID, a registry index, a format name\n"
        "or title (or a unique beginning of one, case ignored), or an extension\n"
@@ -59,6 +61,9 @@ std::vector<Option> inputOptions() {
       {"units", "UNIT",
        "the distance unit of the files (METERS, USFEET, IFEET, ...; default: as in the file)"},
   };
+  for (Option& option : ToolReduction::options())
+    options.push_back(std::move(option));
+  return options;
 }
 
 Option jsonOption() {

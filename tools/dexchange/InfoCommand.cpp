@@ -52,6 +52,7 @@ class InfoCommand final : public Command {
     vyn::ie::DexSettings settings;
     if (!makeSettings(arguments, *from->format(), false, settings, error))
       return fail(streams, kExitUsage, "info: " + error);
+    report.reduction.prepare(arguments, settings);
 
     vyn::ie::DexParsersLoader loader;
     loader.initIEData(settings);
@@ -60,6 +61,7 @@ class InfoCommand final : public Command {
     report.input.finish(runInWorker(loader, false, report.input.file, *from->format()));
     printNotes(streams, report.input.outcome);
     const vyn::ie::EDexResult result = report.input.outcome.result;
+    if (result >= 0) report.reduction.run(*report.data);
     report.exitCode = exitCodeOf(result);
     if (result < 0)
       report.error = "info: " + failureText(result, false, report.input.file, from->name(), loader);
@@ -67,6 +69,7 @@ class InfoCommand final : public Command {
       streams.out << jsonReport(report);
     } else if (result >= 0) {
       printInfo(streams.out, report);
+      report.reduction.print(streams.out);
       printRoads(streams.out, *report.data);
       printJobHistories(streams.out, *report.data);
       printReportsAndImaging(streams.out, *report.data);

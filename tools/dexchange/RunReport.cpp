@@ -271,6 +271,7 @@ std::string jsonReport(const RunReport& report) {
   if (report.command == "convert") writeSide(json, "output", report.output, false);
   json.key("units").value(report.units);
   if (report.data != nullptr) writeContents(json, Summary(*report.data));
+  report.reduction.write(json);
   if (report.lineworkPolylines >= 0) json.key("linework").value(report.lineworkPolylines);
   json.key("exitCode").value(report.exitCode).key("error");
   if (report.error.empty()) {

@@ -5,6 +5,7 @@
 
 #include "ExchangeRun.h"
 #include "FormatChoice.h"
+#include "RawReduction.h"
 #include "pointfiles/ImportNotes.h"
 
 namespace vyn::ie {
@@ -36,6 +37,7 @@ struct RunReport {
   RunSide output;                    // convert only
   vyn::ie::DexData* data = nullptr;  // the loader's container after the runs
   std::string units;                 // the distance unit keyword of the run
+  ToolReduction reduction;           // coordinates from the raw observations read
   int lineworkPolylines = -1;        // polylines made from point codes (convert --linework), -1 none asked
   int exitCode = kExitOk;
   std::string error;  // the failure line, empty on success

@@ -104,7 +104,13 @@ TEST_F(GsiImport, SetUpsBacksightsAndSideshotsFollowTheRecordingOrderWithTheirHe
       "ss 'E' HVS(270.00000 90.00000 5.00000) th=2.00000 2nd HVD(270.00000 4.99900 -0.01200)",
   };
   EXPECT_EQ(expected, raw());
-  EXPECT_TRUE(points().empty());
+  // Reduced: B and C from A (circle as read, the second sight to B a check shot); D has no station.
+  const Lines reduced = {
+      "point 'A' layer=- codes= color=- (2.000 1.000 0.300)",
+      "point 'B' layer=- codes= color=- (12.000 1.000 0.400)",
+      "point 'C' layer=- codes=TREE color=- (2.000 21.000 -0.100)",
+  };
+  EXPECT_EQ(reduced, points());
 }
 
 TEST_F(GsiImport, CoordinateLinesAreDesignPointsWithCodesWordsInAnyOrder) {
@@ -140,8 +146,9 @@ TEST_F(GsiImport, TheSettingsDataKindsChooseRawRecordsOrPoints) {
     DexSettings settings;
     settings.addDataType(kind);
     ASSERT_EQ(DEX_RESULT_OK, read(file, settings));
+    // Points alone: the raw records are read for the reduction (which adds the set-up S1), then dropped.
     EXPECT_EQ(kind == RAW_DATA ? 1U : 0U, raw().size());
-    EXPECT_EQ(kind == POINTS ? 1U : 0U, points().size());
+    EXPECT_EQ(kind == POINTS ? 2U : 0U, points().size());
   }
 }
 
