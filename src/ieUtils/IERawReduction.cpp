@@ -440,7 +440,7 @@ void Reduction::place(const Sight& sight, const Position& position) {
   Position recorded;
   if (positionOf(sight.record->getXyz(), recorded)) {
     check(sight, position, recorded);
-    if (known_.try_emplace(sight.name(), Known{recorded, false}).second)
+    if (known_.try_emplace(sight.name(), Known{recorded, true}).second)
       addPoint(sight.name(), recorded, sight.record);
     return;
   }
