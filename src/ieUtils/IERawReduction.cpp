@@ -1,5 +1,6 @@
 #include "ieUtils/IERawReduction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "ieObjects/IEPoints.h"
 #include "ieObjects/IERawData.h"
 #include "ieObjects/IETSRawRecords.h"
+#include "ieUtils/detail/NameTable.h"
 #include "ieUtils/detail/PolarGeometry.h"
 
 namespace vyn::ie::utils {
@@ -52,6 +54,7 @@ struct Known {
 // One sight of a set-up as the reduction reads it, or a face pair once averaged.
 struct Sight {
   const DexTSRawDataSightInterface* record = nullptr;
+  std::wstring_view name;
   int index = 0;
   Contents contents = DexTSRawData::CONTENTS_HVS;
   bool backsight = false;
@@ -62,7 +65,6 @@ struct Sight {
   double heightDifference = kNoValue;    // CONTENTS_HVD
   double bearing = kNoValue;             // CONTENTS_BRGAZ
 
-  std::wstring_view name() const { return record->getName().view(); }
   bool hasCircle() const { return readable && contents != DexTSRawData::CONTENTS_NEU && !isBearing(); }
   bool isBearing() const { return contents == DexTSRawData::CONTENTS_BRGAZ; }
   bool isPolar() const {
@@ -105,13 +107,13 @@ class Reduction {
   bool reduceToPosition(const Sight& sight, Position& position, Report::EUnreduced& reason) const;
   void place(const Sight& sight, const Position& position);
   void check(const Sight& sight, const Position& computed, const Position& known);
-  void addPoint(std::wstring_view name, const Position& position, const DexTSRawDataSightInterface* shot);
+  void addPoint(const CVynStringT<wchar_t>& name, const Position& position, const DexTSRawDataSightInterface* shot);
   void unreduced(const IDexTSRawDataInterface& record, int index, Report::EUnreduced reason);
 
   DexDataset& dataset_;
   const DexReductionOptions& options_;
   Report& report_;
-  std::unordered_map<std::wstring_view, Known> known_;
+  detail::NameTable<Known> known_;
   bool inSetup_ = false;
   Station station_;
   std::vector<Station> recordedStations_;
@@ -155,7 +157,7 @@ void Reduction::run(const DexRawData& rawData) {
 }
 
 void Reduction::collectKnownPoints(int expected) {
-  known_.reserve(static_cast<std::size_t>(expected) + 16);
+  known_ = detail::NameTable<Known>(static_cast<std::size_t>(expected));
   const int objects = dataset_.getNumberOfElements(OBJECT_TYPE_ALL, 2);
   for (int i = 0; i < objects; ++i) {
     const auto* point = dynamic_cast<const DexDesignPoint*>(dataset_.getObjectAt(i));
@@ -163,7 +165,7 @@ void Reduction::collectKnownPoints(int expected) {
     const DexStation& station = point->getStation();
     if (!station.isHorizCoordsDefined()) continue;
     const bool withHeight = station.isHeightDefined();
-    known_.try_emplace(point->getName().view(),
+    known_.tryEmplace(point->getName().view(),
                        Known{{station.getX(), station.getY(), withHeight ? station.getZ() : 0.0, withHeight}, false});
   }
 }
@@ -175,6 +177,7 @@ double Reduction::angle(double value) const {
 Sight Reduction::readSight(const DexTSRawDataSightInterface& record, int index) const {
   Sight sight;
   sight.record = &record;
+  sight.name = record.getName().view();
   sight.index = index;
   sight.backsight = record.getType() == TS_RAW_BACKSIGHT || record.getType() == TS_RAW_BACKBEARING;
   const DexTSRawData* values = record.getTSRawData();
@@ -240,11 +243,11 @@ void Reduction::finishSetup() {
 
 void Reduction::locate(Report::Setup& entry) {
   const DexTSRawStn& record = *station_.record;
-  const auto known = known_.find(record.getName().view());
+  const Known* known = known_.find(record.getName().view());
   const DexTSRawData* values = record.getTSRawData();
   const bool coordinates = values == nullptr || values->getContentsType() == DexTSRawData::CONTENTS_NEU;
   bool recorded = coordinates && positionOf(values, station_.position);
-  if (recorded && known != known_.end()) {
+  if (recorded && known != nullptr) {
     // Instruments record their default coordinates on set-ups that were never given any: another
     // station's coordinates on this one are no position when the traverse has measured it elsewhere.
     if (const Station* other = recordedAt(station_.position, record.getName().view())) {
@@ -256,17 +259,17 @@ void Reduction::locate(Report::Setup& entry) {
     recordedStations_.push_back(station_);
     entry.station = record.getNumberOfTSRawResections() > 0 ? Report::STATION_FROM_RESECTION
                                                             : Report::STATION_FROM_RECORD;
-    if (!station_.position.withHeight && known != known_.end() && known->second.position.withHeight) {
-      station_.position.height = known->second.position.height;
+    if (!station_.position.withHeight && known != nullptr && known->position.withHeight) {
+      station_.position.height = known->position.height;
       station_.position.withHeight = true;
     }
-    if (known == known_.end() && !record.getName().IsEmpty()) {
-      known_.emplace(record.getName().view(), Known{station_.position, false});
-      addPoint(record.getName().view(), station_.position, nullptr);
+    if (known == nullptr && !record.getName().IsEmpty()) {
+      known_.tryEmplace(record.getName().view(), Known{station_.position, false});
+      addPoint(record.getName(), station_.position, nullptr);
     }
-  } else if (known != known_.end()) {
-    station_.position = known->second.position;
-    entry.station = known->second.fromShot ? Report::STATION_FROM_SHOT : Report::STATION_FROM_POINT;
+  } else if (known != nullptr) {
+    station_.position = known->position;
+    entry.station = known->fromShot ? Report::STATION_FROM_SHOT : Report::STATION_FROM_POINT;
   } else {
     entry.station = Report::STATION_UNKNOWN;
     return;
@@ -285,11 +288,14 @@ const Station* Reduction::recordedAt(const Position& position, std::wstring_view
 }
 
 void Reduction::pairFaces() {
+  const bool anyFaceRight =
+      std::any_of(sights_.begin(), sights_.end(), [](const Sight& sight) { return sight.isPolar() && sight.polar.faceRight(); });
+  if (!anyFaceRight) return;  // most set-ups of a detail survey: nothing to pair
   openFaces_.clear();
   for (std::size_t i = 0; i < sights_.size(); ++i) {
     Sight& sight = sights_[i];
     if (!sight.isPolar()) continue;
-    std::vector<std::size_t>& open = openFaces_[sight.name()];
+    std::vector<std::size_t>& open = openFaces_[sight.name];
     auto partner = open.rbegin();
     while (partner != open.rend() &&
            (sights_[*partner].polar.faceRight() == sight.polar.faceRight() ||
@@ -344,8 +350,8 @@ void Reduction::orient(Report::Setup& entry) {
           detail::azimuthOf(target.north - station_.position.north, target.east - station_.position.east);
       byTargets.add(azimuth - sight.polar.horizontal);
     }
-    if (firstBacksight.empty()) firstBacksight = sight.name();
-    if (sight.name() == firstBacksight) circle.add(sight.polar.horizontal);
+    if (firstBacksight.empty()) firstBacksight = sight.name;
+    if (sight.name == firstBacksight) circle.add(sight.polar.horizontal);
   }
   const detail::AngleSpread& used = byTargets.count() > 0    ? byTargets
                                     : byBearings.count() > 0 ? byBearings
@@ -372,9 +378,9 @@ bool Reduction::targetOf(const Sight& sight, Position& position) const {
     }
   }
   if (positionOf(sight.record->getXyz(), position)) return true;
-  const auto known = known_.find(sight.name());
-  if (known == known_.end()) return false;
-  position = known->second.position;
+  const Known* known = known_.find(sight.name);
+  if (known == nullptr) return false;
+  position = known->position;
   return true;
 }
 
@@ -398,7 +404,7 @@ bool Reduction::reduceToPosition(const Sight& sight, Position& position, Report:
     reason = Report::NOT_A_SHOT;
     return false;
   }
-  if (sight.record->getName().IsEmpty()) {
+  if (sight.name.empty()) {
     reason = Report::NO_NAME;
     return false;
   }
@@ -440,16 +446,16 @@ void Reduction::place(const Sight& sight, const Position& position) {
   Position recorded;
   if (positionOf(sight.record->getXyz(), recorded)) {
     check(sight, position, recorded);
-    if (known_.try_emplace(sight.name(), Known{recorded, true}).second)
-      addPoint(sight.name(), recorded, sight.record);
+    if (known_.tryEmplace(sight.name, Known{recorded, true}).second)
+      addPoint(sight.record->getName(), recorded, sight.record);
     return;
   }
-  const auto [known, added] = known_.try_emplace(sight.name(), Known{position, true});
+  const auto [known, added] = known_.tryEmplace(sight.name, Known{position, true});
   if (!added) {
-    check(sight, position, known->second.position);
+    check(sight, position, known->position);
     return;
   }
-  addPoint(sight.name(), position, sight.record);
+  addPoint(sight.record->getName(), position, sight.record);
 }
 
 void Reduction::check(const Sight& sight, const Position& computed, const Position& known) {
@@ -459,12 +465,15 @@ void Reduction::check(const Sight& sight, const Position& computed, const Positi
                                 withHeight});
 }
 
-void Reduction::addPoint(std::wstring_view name, const Position& position, const DexTSRawDataSightInterface* shot) {
+void Reduction::addPoint(const CVynStringT<wchar_t>& name, const Position& position,
+                         const DexTSRawDataSightInterface* shot) {
   if (!options_.addPoints) return;
   auto point = std::make_unique<DexDesignPoint>();
-  point->setName(CVynStringT<wchar_t>(name));
+  point->setName(name);
   point->setCoords(position.north, position.east, position.withHeight ? position.height : kNoValue);
-  if (const auto* codes = dynamic_cast<const DexCodesDataInterface*>(shot)) codes->copyCodesData(point.get());
+  // Foresights and sideshots carry codes; backsights keep theirs in the note.
+  if (shot != nullptr && (shot->getType() == TS_RAW_FORESIGHT || shot->getType() == TS_RAW_SIDESHOT))
+    static_cast<const DexTSRawFS*>(shot)->copyCodesData(point.get());
   if (shot != nullptr && !shot->getNote().IsEmpty()) {
     DexStation station = point->getStation();
     station.setNotes(shot->getNote());
