@@ -6,7 +6,10 @@
 #include "LandXmlReader.h"
 #include "LandXmlWords.h"
 #include "ieObjects/IEData.h"
+#include "ieObjects/IEDataset.h"
+#include "ieObjects/IERawData.h"
 #include "ieUtils/IEFileReaders.h"
+#include "ieUtils/IERawReduction.h"
 #include "ieUtils/IESettings.h"
 
 namespace vyn::ie::landxml {
@@ -40,7 +43,8 @@ EDexResult LandXmlImporter::doImport() {
   if (!isLandXmlFormat(format)) return DEX_RESULT_NO_PARSER;
   const DexSettings& settings = data->getSettings();
   const bool points = settings.hasDataType(POINTS) || settings.hasDataType(POINT_LISTS);
-  const bool raw = settings.hasDataType(RAW_DATA);
+  // Raw records are also read for the points the reduction gives.
+  const bool raw = utils::importNeedsRawData(settings);
   if (!points && !raw && !settings.hasDataType(LINES) && !settings.hasDataType(SURFACES) &&
       !settings.hasDataType(PARCELS) && !wantsRoads(settings))
     return DEX_RESULT_OK;  // nothing the plug-in reads is asked for
@@ -75,8 +79,11 @@ EDexResult LandXmlImporter::doImport() {
   collection(element::kAlignments, wantsRoads(settings), roads);
   collection(element::kSurvey, points || raw, survey);
 
+  DexDataset& dataset = *data->getCurDataset();
+  const int firstRecord = dataset.getRawData() == nullptr ? 0 : dataset.getRawData()->getNumberOfRawData();
   const EDexResult read = reader.read(*parser);
   if (read == DEX_RESULT_WRONG_FORMAT) return read;
+  if (read != DEX_RESULT_STOPPED) utils::reduceImportedRawData(dataset, settings, firstRecord);
   DexSettings withUnits = settings;
   withUnits.distUnits = context.units().linear;
   withUnits.angleUnits = context.units().angular;

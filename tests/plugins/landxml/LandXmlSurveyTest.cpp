@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ieUtils/IERawReduction.h"
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,12 @@ constexpr EDexResult kMalformed = static_cast<EDexResult>(24);
 constexpr double kUsFoot = 1200.0 / 3937.0;
 
 const DexSettings kRawAndPoints = settingsFor({POINTS, RAW_DATA});
+
+// The raw records as the file has them: no points reduced from them.
+DexSettings unreduced(DexSettings settings) {
+  DexReductionOptions{}.storeIn(settings, true);
+  return settings;
+}
 
 std::string number(double value) {
   return value == kNoValue ? "-" : dex_test::fixedText(value, 3);
@@ -170,7 +178,8 @@ class LandXmlSurvey : public ::testing::Test {
 TEST_F(LandXmlSurvey, AFieldProgramsFileGivesItsPointsSetUpsBacksightAndObservations) {
   const LandXmlRun run = importFile(dataFile("landxml/field_survey.xml"), kRawAndPoints);
   EXPECT_EQ(kNotHeld, run.result);  // the surveyor
-  EXPECT_EQ(2, run.dataset().getNumberOfElements(OBJECT_TYPE_DESIGN_POINT, 2));
+  // The two CgPoints, and the targets 100 and 101 from the coordinates their observations carry.
+  EXPECT_EQ(4, run.dataset().getNumberOfElements(OBJECT_TYPE_DESIGN_POINT, 2));
   EXPECT_EQ((std::vector<int>{TS_RAW_STATION, TS_RAW_BACKBEARING, TS_RAW_BACKSIGHT, TS_RAW_SIDESHOT,
                               TS_RAW_STATION, TS_RAW_SIDESHOT}),
             kindsOf(run));
@@ -196,9 +205,13 @@ TEST_F(LandXmlSurvey, AFieldProgramsFileGivesItsPointsSetUpsBacksightAndObservat
 
 TEST_F(LandXmlSurvey, TheDataKindsAskedForChooseBetweenPointsAndRawData) {
   const std::string path = dataFile("landxml/field_survey.xml");
-  const LandXmlRun points = importFile(path, settingsFor({POINTS}));
+  const LandXmlRun points = importFile(path, unreduced(settingsFor({POINTS})));
   EXPECT_TRUE(points.dataset().getRawData() == nullptr && points.result == DEX_RESULT_OK);
   EXPECT_EQ(2, points.dataset().getNumberOfElements(OBJECT_TYPE_DESIGN_POINT, 2));
+  // Reduced, the observations are read for their targets' points and then dropped.
+  const LandXmlRun reduced = importFile(path, settingsFor({POINTS}));
+  EXPECT_TRUE(reduced.dataset().getRawData() == nullptr && reduced.result == kNotHeld);
+  EXPECT_EQ(4, reduced.dataset().getNumberOfElements(OBJECT_TYPE_DESIGN_POINT, 2));
   const LandXmlRun raw = importFile(path, settingsFor({RAW_DATA}));
   EXPECT_EQ(0, raw.dataset().getNumberOfElements(OBJECT_TYPE_ALL, 2));
   EXPECT_EQ(6u, kindsOf(raw).size());
@@ -227,7 +240,7 @@ TEST_F(LandXmlSurvey, ALargerSurveyGivesEverySetUpAndObservationWithItsValues) {
 }
 
 TEST_F(LandXmlSurvey, RawDataWrittenAsASurveyValidatesAndReadsBackTheSame) {
-  const LandXmlRun run = importText(largerSurvey(4));
+  const LandXmlRun run = importText(largerSurvey(4), unreduced(kRawAndPoints));
   const std::string path = dir_.path() + "/out.xml";
   EXPECT_EQ(DEX_RESULT_OK, exportTo(run, path));
   EXPECT_TRUE(validates(path));
