@@ -42,8 +42,8 @@ void writeJob(const std::string& path) {
       const int zenith = (85 + i % 10) * 100000 + (i % 60) * 1000;
       const int slope = 50000 + (i * 7919 % 2450000);
       const int name = i == 0 ? 800000 + s : 1000000 + s * kShotsPerSetup + i;
-      std::fprintf(file, "*11%04d+%016d 21.324+%016d 22.324+%016d 31..06+%016d 87..16+%016d\r\n", ++line % 10000,
-                   name, horizontal, zenith, slope, 13000);
+      std::fprintf(file, "*11%04d+%016d 21.324+%016d 22.324+%016d 31..06+%016d 87..16+%016d\r\n",
+                   ++line % 10000, name, horizontal, zenith, slope, 13000);
     }
   }
   std::fclose(file);

@@ -12,9 +12,9 @@
 #include "hostlibs/VynLogging.h"
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
+#include "ieObjects/IERawData.h"
 #include "ieUtils/IEFileReaders.h"
 #include "ieUtils/IERawReduction.h"
-#include "ieObjects/IERawData.h"
 
 namespace vyn::ie::gsi {
 
@@ -92,8 +92,7 @@ EDexResult GsiImporter::doImport() {
 
   DexDataset& dataset = *data->getCurDataset();
   const int firstRecord = dataset.getRawData() == nullptr ? 0 : dataset.getRawData()->getNumberOfRawData();
-  GsiRecordBuilder builder(*data, dataset, withRaw, withPoints,
-                           metersPerFoot(settings.distUnits));
+  GsiRecordBuilder builder(*data, dataset, withRaw, withPoints, metersPerFoot(settings.distUnits));
   GsiImportReport report(fileName);
   GsiLineReader reader;
   std::vector<GsiBadWord> bad;

@@ -107,7 +107,8 @@ class Reduction {
   bool reduceToPosition(const Sight& sight, Position& position, Report::EUnreduced& reason) const;
   void place(const Sight& sight, const Position& position);
   void check(const Sight& sight, const Position& computed, const Position& known);
-  void addPoint(const CVynStringT<wchar_t>& name, const Position& position, const DexTSRawDataSightInterface* shot);
+  void addPoint(const CVynStringT<wchar_t>& name, const Position& position,
+                const DexTSRawDataSightInterface* shot);
   void unreduced(const IDexTSRawDataInterface& record, int index, Report::EUnreduced reason);
 
   DexDataset& dataset_;
@@ -133,7 +134,8 @@ void Reduction::run(const DexRawData& rawData) {
 
   for (int index = 0; index < count; ++index) {
     const IDexRawDataInterface* record = rawData.getRawDataAt(index);
-    if (record == nullptr || record->getRawDataType() != IDexRawDataInterface::RAW_DATA_TOTAL_STATION) continue;
+    if (record == nullptr || record->getRawDataType() != IDexRawDataInterface::RAW_DATA_TOTAL_STATION)
+      continue;
     const auto& tsRecord = static_cast<const IDexTSRawDataInterface&>(*record);
     switch (tsRecord.getType()) {
       case TS_RAW_STATION:
@@ -165,8 +167,9 @@ void Reduction::collectKnownPoints(int expected) {
     const DexStation& station = point->getStation();
     if (!station.isHorizCoordsDefined()) continue;
     const bool withHeight = station.isHeightDefined();
-    known_.tryEmplace(point->getName().view(),
-                       Known{{station.getX(), station.getY(), withHeight ? station.getZ() : 0.0, withHeight}, false});
+    known_.tryEmplace(
+        point->getName().view(),
+        Known{{station.getX(), station.getY(), withHeight ? station.getZ() : 0.0, withHeight}, false});
   }
 }
 
@@ -195,7 +198,8 @@ Sight Reduction::readSight(const DexTSRawDataSightInterface& record, int index) 
       sight.polar = {angle(first), angle(second),
                      sight.contents == DexTSRawData::CONTENTS_HVS ? third : kNoValue};
       sight.readable = first != kNoValue && second != kNoValue && sight.polar.zenith >= 0.0 &&
-                       sight.polar.zenith <= 360.0 && (sight.polar.slope == kNoValue || sight.polar.slope >= 0.0);
+                       sight.polar.zenith <= 360.0 &&
+                       (sight.polar.slope == kNoValue || sight.polar.slope >= 0.0);
       break;
     case DexTSRawData::CONTENTS_HVD:
       sight.polar.horizontal = angle(first);
@@ -288,8 +292,9 @@ const Station* Reduction::recordedAt(const Position& position, std::wstring_view
 }
 
 void Reduction::pairFaces() {
-  const bool anyFaceRight =
-      std::any_of(sights_.begin(), sights_.end(), [](const Sight& sight) { return sight.isPolar() && sight.polar.faceRight(); });
+  const bool anyFaceRight = std::any_of(sights_.begin(), sights_.end(), [](const Sight& sight) {
+    return sight.isPolar() && sight.polar.faceRight();
+  });
   if (!anyFaceRight) return;  // most set-ups of a detail survey: nothing to pair
   openFaces_.clear();
   for (std::size_t i = 0; i < sights_.size(); ++i) {
@@ -398,8 +403,9 @@ void Reduction::reduce(const Sight& sight, Report::Setup& entry) {
 }
 
 bool Reduction::reduceToPosition(const Sight& sight, Position& position, Report::EUnreduced& reason) const {
-  const bool known = sight.contents == DexTSRawData::CONTENTS_HVS || sight.contents == DexTSRawData::CONTENTS_HV ||
-                     sight.contents == DexTSRawData::CONTENTS_HVD || sight.contents == DexTSRawData::CONTENTS_NEU;
+  const bool known =
+      sight.contents == DexTSRawData::CONTENTS_HVS || sight.contents == DexTSRawData::CONTENTS_HV ||
+      sight.contents == DexTSRawData::CONTENTS_HVD || sight.contents == DexTSRawData::CONTENTS_NEU;
   if (!known) {
     reason = Report::NOT_A_SHOT;
     return false;
@@ -490,7 +496,8 @@ void Reduction::unreduced(const IDexTSRawDataInterface& record, int index, Repor
 bool hasTotalStationRecords(const DexRawData& rawData) {
   for (int i = 0; i < rawData.getNumberOfRawData(); ++i) {
     const IDexRawDataInterface* record = rawData.getRawDataAt(i);
-    if (record != nullptr && record->getRawDataType() == IDexRawDataInterface::RAW_DATA_TOTAL_STATION) return true;
+    if (record != nullptr && record->getRawDataType() == IDexRawDataInterface::RAW_DATA_TOTAL_STATION)
+      return true;
   }
   return false;
 }

@@ -74,12 +74,12 @@ struct DEX_API DexReductionReport {
   };
   // Why a shot gave no coordinates.
   enum EUnreduced {
-    NO_DISTANCE = 0,   // angles only
-    NO_STATION = 1,    // its set-up has no coordinates
-    NO_SETUP = 2,      // recorded before any set-up
-    BAD_VALUES = 3,    // an angle or distance missing or out of range
-    NOT_A_SHOT = 4,    // an offset or other measurement the reduction does not read
-    NO_NAME = 5,       // a target without a name
+    NO_DISTANCE = 0,  // angles only
+    NO_STATION = 1,   // its set-up has no coordinates
+    NO_SETUP = 2,     // recorded before any set-up
+    BAD_VALUES = 3,   // an angle or distance missing or out of range
+    NOT_A_SHOT = 4,   // an offset or other measurement the reduction does not read
+    NO_NAME = 5,      // a target without a name
   };
   static constexpr int kNumberOfUnreducedReasons = 6;
 
@@ -163,7 +163,8 @@ namespace utils {
 //    height and are left undefined without it.
 // The raw records are not changed. False, with an empty report, when the dataset has no total-station
 // record.
-DEX_API bool reduceRawData(DexDataset& dataset, const DexReductionOptions& options, DexReductionReport& report);
+DEX_API bool reduceRawData(DexDataset& dataset, const DexReductionOptions& options,
+                           DexReductionReport& report);
 
 // What a raw importer calls once it has read a file: reduces the dataset's raw data with the options
 // of the settings when the settings ask for points (POINTS or POINT_LISTS) and do not turn the

@@ -37,8 +37,8 @@ std::wstring dms(double degrees) {
   const long minutes = (tenths / 600) % 60;
   const long seconds = tenths % 600;
   wchar_t text[40];
-  std::swprintf(text, std::size(text), L"%ls%ld\u00b0%02ld'%02ld.%ld\"", negative ? L"-" : L"", whole, minutes,
-                seconds / 10, seconds % 10);
+  std::swprintf(text, std::size(text), L"%ls%ld\u00b0%02ld'%02ld.%ld\"", negative ? L"-" : L"", whole,
+                minutes, seconds / 10, seconds % 10);
   return text;
 }
 
@@ -62,14 +62,16 @@ std::wstring orientationText(const Report::Setup& setup) {
   const std::wstring spread = L", spread " + number(setup.spread, 1) + L"\"";
   switch (setup.orientation) {
     case Report::ORIENTED_BY_BACKSIGHTS:
-      return L"oriented by " + plural(static_cast<std::size_t>(setup.backsights), L"backsight", L"backsights") +
+      return L"oriented by " +
+             plural(static_cast<std::size_t>(setup.backsights), L"backsight", L"backsights") +
              L" (correction " + dms(setup.correction) + spread + L")";
     case Report::ORIENTED_BY_AZIMUTH:
       return L"oriented by the recorded backsight azimuth (correction " + dms(setup.correction) + L")";
     case Report::ORIENTED_AS_READ:
-      return setup.backsights > 1 ? L"circle as read (no backsight of known coordinates; " +
-                                        std::to_wstring(setup.backsights) + L" backsight readings" + spread + L")"
-                                  : L"circle as read (no backsight of known coordinates)";
+      return setup.backsights > 1
+                 ? L"circle as read (no backsight of known coordinates; " +
+                       std::to_wstring(setup.backsights) + L" backsight readings" + spread + L")"
+                 : L"circle as read (no backsight of known coordinates)";
     case Report::NOT_ORIENTED:
       break;
   }
@@ -77,9 +79,9 @@ std::wstring orientationText(const Report::Setup& setup) {
 }
 
 const wchar_t* reasonText(Report::EUnreduced reason) {
-  static const wchar_t* const kTexts[] = {L"without distance", L"from a set-up without coordinates",
-                                          L"before any set-up",  L"with a missing or bad value",
-                                          L"not a polar shot",   L"without a target name"};
+  static const wchar_t* const kTexts[] = {L"without distance",  L"from a set-up without coordinates",
+                                          L"before any set-up", L"with a missing or bad value",
+                                          L"not a polar shot",  L"without a target name"};
   return kTexts[static_cast<int>(reason)];
 }
 
@@ -92,8 +94,8 @@ double rms(double sumOfSquares, int count) {
 // ---- Figures ----------------------------------------------------------------------------------------
 
 int Report::orientedSetups() const {
-  return static_cast<int>(std::count_if(setups.begin(), setups.end(),
-                                        [](const Setup& setup) { return setup.orientation != NOT_ORIENTED; }));
+  return static_cast<int>(std::count_if(
+      setups.begin(), setups.end(), [](const Setup& setup) { return setup.orientation != NOT_ORIENTED; }));
 }
 
 int Report::unreducedFor(EUnreduced reason) const {
@@ -159,7 +161,8 @@ void addFacePairLine(const Report& report, vyn_vector<CVynStringT<wchar_t>>& lin
   }
   const int outside = report.facePairsOutOfTolerance();
   std::wstring line = L"face pairs: " + std::to_wstring(report.facePairs.size() - outside) + L" averaged";
-  if (outside > 0) line += L", " + std::to_wstring(outside) + L" out of tolerance (each face reduced on its own)";
+  if (outside > 0)
+    line += L", " + std::to_wstring(outside) + L" out of tolerance (each face reduced on its own)";
   line += L"; largest differences " + number(horizontal, 1) + L"\" horizontal, " + number(vertical, 1) +
           L"\" vertical, " + number(distance, 3) + L" m";
   lines.emplace_back(line);
@@ -168,8 +171,9 @@ void addFacePairLine(const Report& report, vyn_vector<CVynStringT<wchar_t>>& lin
 void addCheckShotLine(const Report& report, vyn_vector<CVynStringT<wchar_t>>& lines) {
   if (report.checkShots.empty()) return;
   lines.emplace_back(L"check shots: " + std::to_wstring(report.checkShots.size()) + L"; plan largest " +
-                     number(report.largestPlanDifference(), 3) + L" m, RMS " + number(report.rmsPlanDifference(), 3) +
-                     L" m; height largest " + number(report.largestHeightDifference(), 3) + L" m, RMS " +
+                     number(report.largestPlanDifference(), 3) + L" m, RMS " +
+                     number(report.rmsPlanDifference(), 3) + L" m; height largest " +
+                     number(report.largestHeightDifference(), 3) + L" m, RMS " +
                      number(report.rmsHeightDifference(), 3) + L" m");
 }
 
@@ -187,8 +191,8 @@ void addUnreducedLines(const Report& report, vyn_vector<CVynStringT<wchar_t>>& l
   const std::size_t listed = std::min(report.unreduced.size(), kListedUnreduced);
   for (std::size_t i = 0; i < listed; ++i) {
     const Report::Unreduced& shot = report.unreduced[i];
-    lines.emplace_back(L"  shot " + std::wstring(shot.name.view()) + L" (record " + std::to_wstring(shot.record) +
-                       L") " + reasonText(shot.reason));
+    lines.emplace_back(L"  shot " + std::wstring(shot.name.view()) + L" (record " +
+                       std::to_wstring(shot.record) + L") " + reasonText(shot.reason));
   }
 }
 
@@ -196,9 +200,10 @@ void addUnreducedLines(const Report& report, vyn_vector<CVynStringT<wchar_t>>& l
 
 vyn_vector<CVynStringT<wchar_t>> Report::lines() const {
   vyn_vector<CVynStringT<wchar_t>> lines;
-  lines.emplace_back(plural(setups.size(), L"set-up", L"set-ups") + L", " + std::to_wstring(orientedSetups()) +
-                     L" oriented; " + plural(static_cast<std::size_t>(shotsReduced), L"shot", L"shots") +
-                     L" reduced, " + plural(static_cast<std::size_t>(pointsAdded), L"point", L"points") + L" added");
+  lines.emplace_back(plural(setups.size(), L"set-up", L"set-ups") + L", " +
+                     std::to_wstring(orientedSetups()) + L" oriented; " +
+                     plural(static_cast<std::size_t>(shotsReduced), L"shot", L"shots") + L" reduced, " +
+                     plural(static_cast<std::size_t>(pointsAdded), L"point", L"points") + L" added");
   if (curvatureAndRefraction) lines.emplace_back(L"earth curvature and refraction applied");
   if (scale != 1.0) lines.emplace_back(L"ellipsoid-to-grid scale " + number(scale, 8) + L" applied");
   const std::size_t listed = std::min(setups.size(), kListedSetups);
@@ -208,10 +213,12 @@ vyn_vector<CVynStringT<wchar_t>> Report::lines() const {
     if (!setup.repeats.IsEmpty())
       line += L" (its recorded coordinates repeat set-up " + std::wstring(setup.repeats.view()) + L"'s)";
     if (setup.station != STATION_UNKNOWN)
-      line += L", " + orientationText(setup) + L", " + plural(static_cast<std::size_t>(setup.shots), L"shot", L"shots");
+      line += L", " + orientationText(setup) + L", " +
+              plural(static_cast<std::size_t>(setup.shots), L"shot", L"shots");
     lines.emplace_back(line);
   }
-  if (setups.size() > listed) lines.emplace_back(L"  and " + plural(setups.size() - listed, L"more set-up", L"more set-ups"));
+  if (setups.size() > listed)
+    lines.emplace_back(L"  and " + plural(setups.size() - listed, L"more set-up", L"more set-ups"));
   addFacePairLine(*this, lines);
   addCheckShotLine(*this, lines);
   addUnreducedLines(*this, lines);
@@ -262,7 +269,8 @@ bool asksForPoints(const DexSettings& settings) {
 }  // namespace
 
 bool importNeedsRawData(const DexSettings& settings) {
-  return settings.hasDataType(RAW_DATA) || (asksForPoints(settings) && !DexReductionOptions::isTurnedOff(settings));
+  return settings.hasDataType(RAW_DATA) ||
+         (asksForPoints(settings) && !DexReductionOptions::isTurnedOff(settings));
 }
 
 void reduceImportedRawData(DexDataset& dataset, const DexSettings& settings, int firstRecord) {

@@ -57,14 +57,17 @@ class Job {
   }
   // "north east height" of the point, "-" for a height it has not, "none" without the point.
   std::string at(const wchar_t* name) const {
-    const auto* found = dynamic_cast<const DexDesignPoint*>(dataset.findObject(name, OBJECT_TYPE_DESIGN_POINT));
+    const auto* found =
+        dynamic_cast<const DexDesignPoint*>(dataset.findObject(name, OBJECT_TYPE_DESIGN_POINT));
     if (found == nullptr) return "none";
     const DexStation& place = found->getStation();
-    return text(place.getX()) + " " + text(place.getY()) + " " + (place.isHeightDefined() ? text(place.getZ()) : "-");
+    return text(place.getX()) + " " + text(place.getY()) + " " +
+           (place.isHeightDefined() ? text(place.getZ()) : "-");
   }
   static std::string text(double value) {
     const long long tenths = std::llround(value * 10000.0);
-    return std::to_string(tenths / 10000) + "." + std::to_string(std::llabs(tenths % 10000) + 10000).substr(1);
+    return std::to_string(tenths / 10000) + "." +
+           std::to_string(std::llabs(tenths % 10000) + 10000).substr(1);
   }
 
   DexDataset dataset{L"job"};
@@ -193,7 +196,8 @@ TEST_F(RawReduction, VerticalAndLevelSightsKeepTheirGeometry) {
 }
 
 TEST_F(RawReduction, GradsAndMilsReduceAsTheDegreesTheyStandFor) {
-  const std::pair<EAngleUnits, double> units[] = {{angle_units::GRADS_GONS, 400.0 / 360.0}, {angle_units::MILS, 6400.0 / 360.0}};
+  const std::pair<EAngleUnits, double> units[] = {{angle_units::GRADS_GONS, 400.0 / 360.0},
+                                                  {angle_units::MILS, 6400.0 / 360.0}};
   for (const auto& [unit, perDegree] : units) {
     Job job;
     job.options.angleUnits = unit;

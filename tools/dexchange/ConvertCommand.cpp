@@ -36,14 +36,15 @@ class ConvertCommand final : public Command {
   std::string help() const override {
     return "usage: dexchange convert IN OUT [--from FORMAT] [--to FORMAT] [--types LIST]\n"
            "                        [--fields LIST | --order ORDER] [--delimiter C] [--units UNIT]\n"
-           "                        [--linework] [--force] [--json]\n"
+           "                        [--no-reduction] [--curvature] [--linework] [--force] [--json]\n"
            "\n"
            "Imports IN into a data container through the plug-in of its format, then exports the\n"
            "container to OUT, each run in a worker thread (a progress bar on a terminal; Ctrl-C stops\n"
            "the run, and a stopped export leaves no file behind). --fields, --order and --delimiter\n"
            "describe IN when it is a point file (a header line that names its columns decides them)\n"
            "and OUT when it is a customizable ASCII point file; CSV files are written in the CSV\n"
-           "columns.\n"
+           "columns. Raw total-station observations of IN are reduced to coordinates before the export\n"
+           "(the report is printed), unless --no-reduction.\n"
            "\n" +
            optionsHelp(options()) +
            "\n"

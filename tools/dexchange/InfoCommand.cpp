@@ -17,14 +17,17 @@ class InfoCommand final : public Command {
   std::string summary() const override { return "import a file and show what it holds"; }
   std::string help() const override {
     return "usage: dexchange info FILE [--from FORMAT] [--types LIST] [--fields LIST | --order ORDER]\n"
-           "                          [--delimiter C] [--units UNIT] [--json]\n"
+           "                          [--delimiter C] [--units UNIT] [--no-reduction]\n"
+           "                          [--curvature] [--json]\n"
            "\n"
            "Imports FILE through the plug-in of its format (in a worker thread; Ctrl-C stops) and prints\n"
            "its datasets, objects by kind, raw observations (records by kind, stations set up, time\n"
            "range), codes, layers and coordinate extent; for a point file also the columns and the\n"
            "delimiter it was read by and how many lines were skipped or kept extra values, and for a\n"
            "file with roads its alignments, their parts and the station-equation sets, and for a dataset\n"
-           "with a job history its records by field operation, set-ups and time span.\n"
+           "with a job history its records by field operation, set-ups and time span. Raw total-station\n"
+           "observations are reduced to coordinates (set-ups oriented, faces averaged, shots to points)\n"
+           "and the reduction's report printed, unless --no-reduction.\n"
            "A header line that names the columns decides them; otherwise --fields or --order, otherwise\n"
            "Name, Northing, Easting, Ht, FullCodes (PNEZD), and a note says so.\n"
            "\n" +

@@ -11,10 +11,11 @@ namespace dexchange_tool {
 using Report = vyn::ie::DexReductionReport;
 
 std::vector<Option> ToolReduction::options() {
-  return {{"no-reduction", "",
-           "keep raw total-station observations as read: compute no coordinates from\n"
-           "them (by default their set-ups are oriented and their shots become points)"},
-          {"curvature", "", "apply earth curvature and refraction (k = 0.13) when reducing raw\nobservations"}};
+  return {
+      {"no-reduction", "",
+       "keep raw total-station observations as read: compute no coordinates from\n"
+       "them (by default their set-ups are oriented and their shots become points)"},
+      {"curvature", "", "apply earth curvature and refraction (k = 0.13) when reducing raw\nobservations"}};
 }
 
 void ToolReduction::prepare(const Arguments& arguments, vyn::ie::DexSettings& settings) {
@@ -59,7 +60,8 @@ const char* orientationWord(Report::EOrientation orientation) {
 }
 
 const char* reasonWord(Report::EUnreduced reason) {
-  static const char* const kWords[] = {"noDistance", "noStation", "noSetup", "badValues", "notAShot", "noName"};
+  static const char* const kWords[] = {"noDistance", "noStation", "noSetup",
+                                       "badValues",  "notAShot",  "noName"};
   return kWords[static_cast<int>(reason)];
 }
 
@@ -67,7 +69,10 @@ void writeSetups(JsonWriter& json, const Report& report) {
   json.key("setups").beginArray();
   for (const Report::Setup& setup : report.setups) {
     json.beginObject().key("name").value(utf8(setup.name)).key("record").value(setup.record);
-    json.key("station").value(stationWord(setup.station)).key("orientation").value(orientationWord(setup.orientation));
+    json.key("station")
+        .value(stationWord(setup.station))
+        .key("orientation")
+        .value(orientationWord(setup.orientation));
     json.key("correction").value(setup.correction).key("backsights").value(setup.backsights);
     json.key("spread").value(setup.spread).key("shots").value(setup.shots).endObject();
   }
@@ -98,7 +103,10 @@ void writeFacePairs(JsonWriter& json, const Report& report) {
 void writeCheckShots(JsonWriter& json, const Report& report) {
   json.key("checkShots").beginObject().key("count").value(static_cast<int>(report.checkShots.size()));
   json.key("planMax").value(report.largestPlanDifference()).key("planRms").value(report.rmsPlanDifference());
-  json.key("heightMax").value(report.largestHeightDifference()).key("heightRms").value(report.rmsHeightDifference());
+  json.key("heightMax")
+      .value(report.largestHeightDifference())
+      .key("heightRms")
+      .value(report.rmsHeightDifference());
   json.endObject();
 }
 

@@ -64,13 +64,15 @@ class NameTable {
   // An index of at least twice the room of expected entries (a power of two) over the entries.
   void rebuild(std::size_t expected) {
     std::size_t size = 16;
-    while (size < expected * 2) size *= 2;
+    while (size < expected * 2)
+      size *= 2;
     slots_.assign(size, Slot{});
     const std::size_t mask = size - 1;
     for (std::size_t e = 0; e < entries_.size(); ++e) {
       const std::uint32_t hash = hashOf(entries_[e].name);
       std::size_t i = hash & mask;
-      while (slots_[i].entry != 0) i = (i + 1) & mask;
+      while (slots_[i].entry != 0)
+        i = (i + 1) & mask;
       slots_[i] = {hash, static_cast<std::uint32_t>(e + 1)};
     }
   }

@@ -39,8 +39,8 @@ Polar faceMean(const Polar& one, const Polar& other, FaceDifferences& difference
   differences.horizontalSeconds = horizontalGap * kSecondsPerDegree;
   differences.verticalSeconds = (left.zenith + right.zenith - kFullCircle) * kSecondsPerDegree;
   differences.distance = left.slope - right.slope;
-  return {normalizedDegrees(left.horizontal - horizontalGap / 2.0), (left.zenith - right.zenith + kFullCircle) / 2.0,
-          (left.slope + right.slope) / 2.0};
+  return {normalizedDegrees(left.horizontal - horizontalGap / 2.0),
+          (left.zenith - right.zenith + kFullCircle) / 2.0, (left.slope + right.slope) / 2.0};
 }
 
 Displacement displacementOf(double zenith, double slope) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ieUtils/IERawReduction.h"
-
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "ieObjects/IEPoints.h"
 #include "ieObjects/IERawData.h"
 #include "ieObjects/IETSRawRecords.h"
+#include "ieUtils/IERawReduction.h"
 #include "support/FixedText.h"
 
 namespace {
