@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -134,48 +133,31 @@ TEST_F(RawReduction, FacePairsAreAveragedAndPairsOutOfToleranceReducedApart) {
 
 struct EdgeCase {
   const char* what;
-  std::function<void(Job&)> job;
+  bool setUp;
+  bool located;
+  const wchar_t* name;
+  double zenith;
+  double slope;
+  int contents;
   Report::EUnreduced reason;
 };
 
 TEST_F(RawReduction, ShotsThatGiveNoCoordinatesAreReportedWithTheirReason) {
+  constexpr int kHvs = DexTSRawData::CONTENTS_HVS;
   const EdgeCase cases[] = {
-      {"a sight before any set-up", [](Job& t) { t.sight(L"Y", 0.0, 90.0, 10.0); }, Report::NO_SETUP},
-      {"a set-up without coordinates",
-       [](Job& t) {
-         t.station(L"X", kNoValue, kNoValue, kNoValue);
-         t.sight(L"Y", 0.0, 90.0, 10.0);
-       },
-       Report::NO_STATION},
-      {"angles only",
-       [](Job& t) {
-         t.station(L"X", 10.0, 10.0, 1.0);
-         t.sight(L"Y", 0.0, 90.0, kNoValue, 0.0, DexTSRawData::CONTENTS_HV);
-       },
-       Report::NO_DISTANCE},
-      {"a zenith angle beyond the circle",
-       [](Job& t) {
-         t.station(L"X", 10.0, 10.0, 1.0);
-         t.sight(L"Y", 0.0, 400.0, 10.0);
-       },
-       Report::BAD_VALUES},
-      {"an offset measurement",
-       [](Job& t) {
-         t.station(L"X", 10.0, 10.0, 1.0);
-         t.sight(L"Y", 0.0, 90.0, 10.0, 0.0, DexTSRawData::CONTENTS_OFFSET);
-       },
+      {"a sight before any set-up", false, false, L"Y", 90.0, 10.0, kHvs, Report::NO_SETUP},
+      {"a set-up without coordinates", true, false, L"Y", 90.0, 10.0, kHvs, Report::NO_STATION},
+      {"angles only", true, true, L"Y", 90.0, kNoValue, DexTSRawData::CONTENTS_HV, Report::NO_DISTANCE},
+      {"a zenith angle beyond the circle", true, true, L"Y", 400.0, 10.0, kHvs, Report::BAD_VALUES},
+      {"an offset measurement", true, true, L"Y", 90.0, 10.0, DexTSRawData::CONTENTS_OFFSET,
        Report::NOT_A_SHOT},
-      {"a target without a name",
-       [](Job& t) {
-         t.station(L"X", 10.0, 10.0, 1.0);
-         t.sight(L"", 0.0, 90.0, 10.0);
-       },
-       Report::NO_NAME},
+      {"a target without a name", true, true, L"", 90.0, 10.0, kHvs, Report::NO_NAME},
   };
   for (const EdgeCase& edge : cases) {
     SCOPED_TRACE(edge.what);
     Job job;
-    edge.job(job);
+    if (edge.setUp) job.station(L"X", edge.located ? 10.0 : kNoValue, edge.located ? 10.0 : kNoValue, 1.0);
+    job.sight(edge.name, 0.0, edge.zenith, edge.slope, 0.0, edge.contents);
     const Report report = job.reduce();
     ASSERT_EQ(1U, report.unreduced.size());
     EXPECT_EQ(edge.reason, report.unreduced[0].reason);
