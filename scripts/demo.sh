@@ -30,3 +30,6 @@ echo "\$ cat site.csv"; cat "$work/site.csv"
 # A file's format found by its content: a total-station job in GSI-16, whose extension .gsi three
 # formats share.
 run info "$samples/../tests/data/gsi/geodepy_gsisample.gsi"
+# Its observations reduced to coordinates: set-ups oriented, face pairs averaged, shots to points.
+run convert "$samples/../tests/data/gsi/geodepy_gsisample.gsi" "$work/job.csv" --force
+echo "\$ cat job.csv"; cat "$work/job.csv"
