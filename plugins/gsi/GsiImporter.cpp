@@ -1,35 +1,21 @@
 #include "GsiImporter.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "GsiReader.h"
 #include "GsiRecordBuilder.h"
 #include "GsiWords.h"
+#include "LineFile.h"
 #include "hostlibs/VynLogging.h"
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
 #include "ieObjects/IERawData.h"
-#include "ieUtils/IEFileReaders.h"
 #include "ieUtils/IERawReduction.h"
 
 namespace vyn::ie::gsi {
 
 namespace {
-
-constexpr int kReadBlockSize = 1 << 20;
-// Lines between two looks at the stop flag and two progress reports.
-constexpr int kStopCheckLines = 1024;
-constexpr int kProgressLines = 16384;
-
-std::uint64_t fileSizeOf(const CVynStringT<wchar_t>& fileName) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(vyn_text::toUtf8(fileName.view()), error);
-  return error ? 0 : static_cast<std::uint64_t>(size);
-}
 
 // The notes of the run, traced at its end.
 class GsiImportReport {
@@ -84,42 +70,25 @@ EDexResult GsiImporter::doImport() {
   const bool withPoints = settings.hasDataType(POINTS) || settings.hasDataType(POINT_LISTS);
   if (!withRaw && !withPoints) return DEX_RESULT_OK;
 
-  DexTextFile file(kReadBlockSize);
-  if (file.Open(fileName) == 0) return DEX_RESULT_FILE_ERROR;
-  const std::uint64_t bytesTotal = fileSizeOf(fileName);
-  DexRunProgress& progress = data->getProgress();
-  progress.setImportPosition(0, bytesTotal);
-
   DexDataset& dataset = *data->getCurDataset();
   const int firstRecord = dataset.getRawData() == nullptr ? 0 : dataset.getRawData()->getNumberOfRawData();
   GsiRecordBuilder builder(*data, dataset, withRaw, withPoints, metersPerFoot(settings.distUnits));
   GsiImportReport report(fileName);
   GsiLineReader reader;
   std::vector<GsiBadWord> bad;
-  CVynStringT<wchar_t> line;
-  std::uint64_t charactersRead = 0;
-  int lineNumber = 0;
   int records = 0;
-  bool stopped = false;
-  while (file.ReadString(line)) {
-    ++lineNumber;
-    charactersRead += static_cast<std::uint64_t>(line.GetLength()) + 1;
-    if (lineNumber % kStopCheckLines == 0 && DexData::stopProcess_) {
-      stopped = true;
-      break;
-    }
-    if (lineNumber % kProgressLines == 0)
-      progress.setImportPosition(std::min(charactersRead, bytesTotal), bytesTotal);
-    if (!reader.read(line.view())) continue;
-    report.variant(reader.variant());
-    bad = reader.badWords();
-    if (builder.add(reader.words(), bad)) ++records;
-    report.badWords(lineNumber, bad);
-  }
-  progress.setImportPosition(bytesTotal, bytesTotal);
+  const families::ELinesRead read =
+      families::readLines(*data, fileName, [&](int lineNumber, const CVynStringT<wchar_t>& line) {
+        if (!reader.read(line.view())) return;
+        report.variant(reader.variant());
+        bad = reader.badWords();
+        if (builder.add(reader.words(), bad)) ++records;
+        report.badWords(lineNumber, bad);
+      });
+  if (read == families::ELinesRead::CANNOT_OPEN) return DEX_RESULT_FILE_ERROR;
   const GsiTally& tally = builder.tally();
   report.finish(tally);
-  if (stopped) return DEX_RESULT_STOPPED;
+  if (read == families::ELinesRead::STOPPED) return DEX_RESULT_STOPPED;
   utils::reduceImportedRawData(dataset, settings, firstRecord);
   if (records == 0) {
     VYN_TRACE_ALWAYS(L"%ls: no GSI record in the file", fileName.GetString());
