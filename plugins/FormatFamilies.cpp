@@ -3,6 +3,7 @@
 #include "dxf/DxfWords.h"
 #include "gsi/GsiWords.h"
 #include "landxml/LandXmlWords.h"
+#include "nikon/NikonWords.h"
 #include "pointfiles/PointLayout.h"
 
 namespace vyn::ie::families {
@@ -10,10 +11,7 @@ namespace {
 
 // A family is added here and in a folder of its own (see plugins/CMakeLists.txt).
 const FormatFamily* const kFamilies[] = {
-    &point_files::kFamily,
-    &dxf::kFamily,
-    &landxml::kFamily,
-    &gsi::kFamily,
+    &point_files::kFamily, &dxf::kFamily, &landxml::kFamily, &gsi::kFamily, &nikon::kFamily,
 };
 
 }  // namespace

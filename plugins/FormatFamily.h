@@ -34,6 +34,7 @@ using ExporterFactory = IDexExporter* (*)(DexData* data, const CVynStringT<wchar
 // that many formats could be.
 using ContentTest = int (*)(const DexFormat& format, std::string_view head);
 
+// A family that only imports (no row with exports) has no exporter factory (null).
 struct FormatFamily {
   std::span<const ServedRow> rows;
   ImporterFactory makeImporter;

@@ -16,7 +16,9 @@ DEX_MAKE_IMPORTER(data, fileName, format) {
 
 DEX_MAKE_EXPORTER(data, fileName, format) {
   const vyn::ie::families::FormatFamily* family = familyServing(format, true);
-  return data != nullptr && family != nullptr ? family->makeExporter(data, fileName, format) : nullptr;
+  return data != nullptr && family != nullptr && family->makeExporter != nullptr
+             ? family->makeExporter(data, fileName, format)
+             : nullptr;
 }
 
 DEX_SERVES_FORMAT(format, direction) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "RawValues.h"
 #include "ieDefinitions/IEFormats.h"
 #include "ieDefinitions/IEResult.h"
 #include "ieUtils/IEUtilsUnits.h"
@@ -88,12 +89,7 @@ inline constexpr char kLastUnitDigit = '8';
 
 // Feet of the unit digits 1 and 7: US survey feet for the settings' US units, international feet
 // otherwise.
-inline constexpr double kInternationalFoot = 0.3048;
-inline constexpr double kUsSurveyFoot = 1200.0 / 3937.0;
-
-constexpr double metersPerFoot(EDistUnits units) {
-  return units == USFEET || units == USFEETINCHES ? kUsSurveyFoot : kInternationalFoot;
-}
+using families::metersPerFoot;
 
 // ---- Layout -----------------------------------------------------------------------------------------
 inline constexpr char kGsi16Mark = '*';

@@ -107,7 +107,7 @@ TEST(FormatsCommand, ListsTheWholeRegistryWithAHeadingAndACount) {
 // extension written before), and every other row refuses both.
 TEST(FormatsCommand, TheToolListsExactlyTheRowsItConverts) {
   std::map<int, std::string> tool = toolColumn(runFormats("--tool"));
-  ASSERT_EQ(7u, tool.size());
+  ASSERT_EQ(8u, tool.size());
   const TempDir dir;
   const std::string sample = dir.write("sample.csv",
                                        "Name,Northing,Easting,Ht,Code\nP1,1000.5,2000.25,10,CP\n"
@@ -124,6 +124,8 @@ TEST(FormatsCommand, TheToolListsExactlyTheRowsItConverts) {
     EXPECT_EQ(writes, run.exitCode == 0) << i << "\n" << run.err;
     if (writes && run.exitCode == 0) written.emplace(extensionOf(i), out);
   }
+  // A row that is only read (Nikon RAW) reads a sample of its own.
+  written.emplace("ap8", std::string(DEXCHANGE_TEST_DATA_DIR) + "/nikon/closed_traverse_dms_nez_metres.raw");
   for (unsigned int i = 0; i < registry().getNumberOfFormats(); ++i) {
     const bool reads = contains(tool[static_cast<int>(i)], "read");
     const auto file = written.find(extensionOf(i));
@@ -144,7 +146,7 @@ TEST(FormatsCommand, ThirdPartyPluginsOnThePluginPathServeTheRowsTheyAnswerFor) 
     return format.getDllName(false) == L"W3DParser" || format.getDllName(false) == L"VynMachineParsers";
   });
   ASSERT_EQ(8u, thirdParty.size());
-  EXPECT_EQ(15u, listed.size());
+  EXPECT_EQ(16u, listed.size());
   for (const int index : thirdParty)
     EXPECT_EQ("read, write", listed[index]) << index;
 
