@@ -35,8 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DexData::stopProcess_ = false;
 
   DexData taken(settings);
-  const EDexResult read = dex_fuzz::runParser(nikon::kFamily, taken, input.wpath(), nikon::kNikonFormatId, false);
-  DEX_FUZZ_CHECK(read == DEX_RESULT_OK || read == nikon::kResultRecordsSkipped || read == DEX_RESULT_WRONG_FORMAT);
+  const EDexResult read =
+      dex_fuzz::runParser(nikon::kFamily, taken, input.wpath(), nikon::kNikonFormatId, false);
+  DEX_FUZZ_CHECK(read == DEX_RESULT_OK || read == nikon::kResultRecordsSkipped ||
+                 read == DEX_RESULT_WRONG_FORMAT);
   const DexDataset& dataset = *taken.getCurDataset();
   const DexRawData* raw = dataset.getRawData();
   const int records = raw == nullptr ? 0 : raw->getNumberOfRawData();

@@ -20,15 +20,16 @@ constexpr std::size_t kFewestRecords = 3;
 
 // The record kind of a line, passing over a download's control characters.
 std::wstring_view kindOf(std::wstring_view line) {
-  while (!line.empty() && line.front() <= L' ') line.remove_prefix(1);
+  while (!line.empty() && line.front() <= L' ')
+    line.remove_prefix(1);
   const std::size_t comma = line.find(L',');
   return comma == std::wstring_view::npos ? std::wstring_view() : line.substr(0, comma);
 }
 
 bool isRecordKind(std::wstring_view kind) {
-  static constexpr std::wstring_view kKinds[] = {record::kComment,  record::kStation,     record::kFaceOne,
-                                                  record::kFaceTwo,  record::kSideShot,    record::kControlShot,
-                                                  record::kStakeout};
+  static constexpr std::wstring_view kKinds[] = {record::kComment, record::kStation,  record::kFaceOne,
+                                                 record::kFaceTwo, record::kSideShot, record::kControlShot,
+                                                 record::kStakeout};
   return std::find(std::begin(kKinds), std::end(kKinds), kind) != std::end(kKinds) ||
          std::find(std::begin(record::kCoordinateRecords), std::end(record::kCoordinateRecords), kind) !=
              std::end(record::kCoordinateRecords);

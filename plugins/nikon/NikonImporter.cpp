@@ -22,14 +22,19 @@ namespace {
 // line (STX, ETX) are passed over.
 void splitFields(std::wstring_view line, std::vector<std::wstring_view>& fields) {
   fields.clear();
-  while (!line.empty() && (line.front() < L' ' || line.front() == L' ')) line.remove_prefix(1);
-  while (!line.empty() && line.back() <= L' ') line.remove_suffix(1);
+  while (!line.empty() && (line.front() < L' ' || line.front() == L' '))
+    line.remove_prefix(1);
+  while (!line.empty() && line.back() <= L' ')
+    line.remove_suffix(1);
   if (line.empty()) return;
   for (std::size_t start = 0;;) {
     const std::size_t comma = line.find(L',', start);
-    std::wstring_view field = line.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos : comma - start);
-    while (!field.empty() && field.front() == L' ') field.remove_prefix(1);
-    while (!field.empty() && field.back() == L' ') field.remove_suffix(1);
+    std::wstring_view field =
+        line.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos : comma - start);
+    while (!field.empty() && field.front() == L' ')
+      field.remove_prefix(1);
+    while (!field.empty() && field.back() == L' ')
+      field.remove_suffix(1);
     fields.push_back(field);
     if (comma == std::wstring_view::npos) return;
     start = comma + 1;
@@ -40,15 +45,19 @@ void traceAssumedUnits(const CVynStringT<wchar_t>& fileName, const NikonUnits& u
   const wchar_t* file = fileName.GetString();
   if (!units.distanceStated) VYN_TRACE_ALWAYS(L"%ls: no distance unit stated: read as metres", file);
   if (!units.angleStated) VYN_TRACE_ALWAYS(L"%ls: no angle unit stated: read as DDDMMSS", file);
-  if (!units.zeroVaStated) VYN_TRACE_ALWAYS(L"%ls: no vertical angle zero stated: read as zenith angles", file);
+  if (!units.zeroVaStated)
+    VYN_TRACE_ALWAYS(L"%ls: no vertical angle zero stated: read as zenith angles", file);
   if (!units.orderStated) VYN_TRACE_ALWAYS(L"%ls: no coordinate order stated: read as NEZ", file);
 }
 
 void traceTally(const CVynStringT<wchar_t>& fileName, const NikonTally& tally) {
   const wchar_t* file = fileName.GetString();
-  if (tally.badFields > 0) VYN_TRACE_ALWAYS(L"%ls: %d fields that are no number read as missing", file, tally.badFields);
-  if (tally.unknown > 0) VYN_TRACE_ALWAYS(L"%ls: %d records of an unknown kind left out", file, tally.unknown);
-  if (tally.superseded > 0) VYN_TRACE_ALWAYS(L"%ls: %d superseded records ('*') left out", file, tally.superseded);
+  if (tally.badFields > 0)
+    VYN_TRACE_ALWAYS(L"%ls: %d fields that are no number read as missing", file, tally.badFields);
+  if (tally.unknown > 0)
+    VYN_TRACE_ALWAYS(L"%ls: %d records of an unknown kind left out", file, tally.unknown);
+  if (tally.superseded > 0)
+    VYN_TRACE_ALWAYS(L"%ls: %d superseded records ('*') left out", file, tally.superseded);
   VYN_TRACE_ALWAYS(L"%ls: %d set-ups, %d backsights, %d shots, %d points, %d comments", file, tally.stations,
                    tally.backsights, tally.shots, tally.points, tally.comments);
 }
@@ -69,7 +78,8 @@ EDexResult NikonImporter::doImport() {
 
   DexDataset& dataset = *data->getCurDataset();
   const int firstRecord = dataset.getRawData() == nullptr ? 0 : dataset.getRawData()->getNumberOfRawData();
-  NikonRecordBuilder builder(*data, dataset, withRaw, withPoints, families::metersPerFoot(settings.distUnits));
+  NikonRecordBuilder builder(*data, dataset, withRaw, withPoints,
+                             families::metersPerFoot(settings.distUnits));
   std::vector<std::wstring_view> fields;
   std::vector<std::wstring> problems;
   int traced = 0;

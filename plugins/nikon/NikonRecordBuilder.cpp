@@ -22,9 +22,9 @@ constexpr double kGonToDegrees = 0.9;
 constexpr double kMilToDegrees = 360.0 / 6400.0;
 
 bool equalsNoCase(std::wstring_view one, std::wstring_view other) {
-  return one.size() == other.size() && std::equal(one.begin(), one.end(), other.begin(), [](wchar_t a, wchar_t b) {
-           return std::towlower(a) == std::towlower(b);
-         });
+  return one.size() == other.size() &&
+         std::equal(one.begin(), one.end(), other.begin(),
+                    [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
 }
 
 bool startsNoCase(std::wstring_view text, std::wstring_view start) {
@@ -38,8 +38,10 @@ bool containsNoCase(std::wstring_view text, std::wstring_view part) {
 }
 
 std::wstring_view trimmed(std::wstring_view text) {
-  while (!text.empty() && std::iswspace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && std::iswspace(text.back())) text.remove_suffix(1);
+  while (!text.empty() && std::iswspace(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && std::iswspace(text.back()))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -61,7 +63,8 @@ bool packedDegrees(std::wstring_view text, double& degrees) {
   if (!point_files::parseNumber(text, whole)) return false;
   const bool negative = text.front() == L'-';
   const std::size_t point = text.find(L'.');
-  const std::wstring_view digits = point == std::wstring_view::npos ? std::wstring_view() : text.substr(point + 1);
+  const std::wstring_view digits =
+      point == std::wstring_view::npos ? std::wstring_view() : text.substr(point + 1);
   int minutes = 0;
   int seconds = 0;
   if (!twoDigits(digits, 0, minutes) || !twoDigits(digits, 2, seconds) || minutes >= 60 || seconds >= 60)
@@ -84,7 +87,7 @@ struct NikonRecordBuilder::SightLayout {
   std::size_t target;
   std::size_t height;
   std::size_t distance;
-  std::size_t code;  // 0: none
+  std::size_t code;    // 0: none
   std::size_t second;  // 0: none
 };
 
@@ -97,7 +100,8 @@ NikonRecordBuilder::NikonRecordBuilder(DexData& data, DexDataset& dataset, bool 
       metersPerFoot_(metersPerFoot),
       codes_(&data) {}
 
-void NikonRecordBuilder::add(const std::vector<std::wstring_view>& fields, std::vector<std::wstring>& problems) {
+void NikonRecordBuilder::add(const std::vector<std::wstring_view>& fields,
+                             std::vector<std::wstring>& problems) {
   static constexpr SightLayout kFaceSight{1, 2, 3, 0, 0};
   static constexpr SightLayout kSideShot{1, 2, 3, 7, 0};
   static constexpr SightLayout kControlShot{1, 3, 4, 8, 0};
@@ -141,15 +145,16 @@ double NikonRecordBuilder::number(std::size_t index, double factor) {
   if (text.empty()) return kNoValue;
   if (point_files::parseNumber(text, value)) return value * factor;
   ++tally_.badFields;
-  problems_->push_back(L"field " + std::to_wstring(index + 1) + L" \"" + std::wstring(text) + L"\" is no number");
+  problems_->push_back(L"field " + std::to_wstring(index + 1) + L" \"" + std::wstring(text) +
+                       L"\" is no number");
   return kNoValue;
 }
 
 double NikonRecordBuilder::angle(std::size_t index) {
   if (units_.angle != EAngleUnit::DDDMMSS) {
-    const double factor = units_.angle == EAngleUnit::GONS ? kGonToDegrees
+    const double factor = units_.angle == EAngleUnit::GONS   ? kGonToDegrees
                           : units_.angle == EAngleUnit::MILS ? kMilToDegrees
-                                                            : 1.0;
+                                                             : 1.0;
     return number(index, factor);
   }
   const std::wstring_view text = field(index);
@@ -180,24 +185,27 @@ void NikonRecordBuilder::readComment(std::wstring_view text) {
   const std::wstring_view value = trimmed(text.substr(colon + 1));
   if (equalsNoCase(key, comment::kDistanceUnits)) {
     units_.distanceStated = true;
-    units_.metersPerUnit = startsNoCase(value, L"US")     ? families::kUsSurveyFoot
-                           : startsNoCase(value, L"F")    ? metersPerFoot_
-                                                          : 1.0;
+    units_.metersPerUnit = startsNoCase(value, L"US")  ? families::kUsSurveyFoot
+                           : startsNoCase(value, L"F") ? metersPerFoot_
+                                                       : 1.0;
     if (!startsNoCase(value, L"Met") && !startsNoCase(value, L"F") && !startsNoCase(value, L"US"))
       problems_->push_back(L"the distance unit \"" + std::wstring(value) + L"\" is unknown: read as metres");
   } else if (equalsNoCase(key, comment::kAngleUnits)) {
     units_.angleStated = true;
     units_.angle = startsNoCase(value, L"Gon") || startsNoCase(value, L"Grad") ? EAngleUnit::GONS
-                   : startsNoCase(value, L"Mil")                              ? EAngleUnit::MILS
-                   : containsNoCase(value, L"Deg")                            ? EAngleUnit::DEGREES
-                                                                              : EAngleUnit::DDDMMSS;
-    if (units_.angle == EAngleUnit::DDDMMSS && !equalsNoCase(value, L"DDDMMSS") && !equalsNoCase(value, L"DMS"))
+                   : startsNoCase(value, L"Mil")                               ? EAngleUnit::MILS
+                   : containsNoCase(value, L"Deg")                             ? EAngleUnit::DEGREES
+                                                                               : EAngleUnit::DDDMMSS;
+    if (units_.angle == EAngleUnit::DDDMMSS && !equalsNoCase(value, L"DDDMMSS") &&
+        !equalsNoCase(value, L"DMS"))
       problems_->push_back(L"the angle unit \"" + std::wstring(value) + L"\" is unknown: read as DDDMMSS");
   } else if (equalsNoCase(key, comment::kZeroVa)) {
     units_.zeroVaStated = true;
-    units_.zeroVa = startsNoCase(value, L"Hor") || startsNoCase(value, L"Level") ? EZeroVa::HORIZON : EZeroVa::ZENITH;
+    units_.zeroVa =
+        startsNoCase(value, L"Hor") || startsNoCase(value, L"Level") ? EZeroVa::HORIZON : EZeroVa::ZENITH;
     if (units_.zeroVa == EZeroVa::ZENITH && !startsNoCase(value, L"Zen"))
-      problems_->push_back(L"the vertical angle zero \"" + std::wstring(value) + L"\" is unknown: read as zenith");
+      problems_->push_back(L"the vertical angle zero \"" + std::wstring(value) +
+                           L"\" is unknown: read as zenith");
   } else if (equalsNoCase(key, comment::kCoordOrder)) {
     units_.orderStated = true;
     units_.order = equalsNoCase(value, L"ENZ") ? ECoordOrder::ENZ : ECoordOrder::NEZ;
@@ -218,7 +226,8 @@ void NikonRecordBuilder::readInputHeights(std::wstring_view text) {
     double value = 0.0;
     if (!point_files::parseNumber(words[i + 1], value)) continue;
     if (equalsNoCase(words[i], comment::kTargetHeight)) targetHeight_ = value * units_.metersPerUnit;
-    if (equalsNoCase(words[i], comment::kInstrumentHeight)) inputInstrumentHeight_ = value * units_.metersPerUnit;
+    if (equalsNoCase(words[i], comment::kInstrumentHeight))
+      inputInstrumentHeight_ = value * units_.metersPerUnit;
   }
 }
 
@@ -272,7 +281,8 @@ void NikonRecordBuilder::addStation() {
 void NikonRecordBuilder::addSight(const SightLayout& layout, bool faceSight) {
   std::wstring_view name = field(layout.target);
   if (faceSight && name.empty()) name = backsightName_;
-  const bool backsight = faceSight && !backsightName_.empty() && name == backsightName_ && !awaitingForesights_;
+  const bool backsight =
+      faceSight && !backsightName_.empty() && name == backsightName_ && !awaitingForesights_;
   if (!backsight) awaitingForesights_ = true;
   ++(backsight ? tally_.backsights : tally_.shots);
   const double height = number(layout.height, units_.metersPerUnit);

@@ -37,8 +37,8 @@ class NikonImport : public ::testing::Test {
   EDexResult readFile(const std::string& path, const DexSettings& settings) {
     loader_ = dxf_test::loaderWith(settings);
     const std::wstring file = dex_test::widen(path);
-    return loader_->importInTheSameThread(file.c_str(), getIEFormatsData().getFormatById(nikon::kNikonFormatId),
-                                          nullptr);
+    return loader_->importInTheSameThread(file.c_str(),
+                                          getIEFormatsData().getFormatById(nikon::kNikonFormatId), nullptr);
   }
   EDexResult read(const std::string& text, bool reduced = true) {
     return readFile(dir_.write("job.raw", text), rawAndPoints(reduced));
@@ -46,7 +46,8 @@ class NikonImport : public ::testing::Test {
   DexDataset& dataset() { return *loader_->getIEData()->getCurDataset(); }
   // "north east height" of a point of the dataset, or "none".
   std::string at(const wchar_t* name) {
-    const auto* point = dynamic_cast<const DexDesignPoint*>(dataset().findObject(name, OBJECT_TYPE_DESIGN_POINT));
+    const auto* point =
+        dynamic_cast<const DexDesignPoint*>(dataset().findObject(name, OBJECT_TYPE_DESIGN_POINT));
     if (point == nullptr) return "none";
     const DexStation& place = point->getStation();
     return dex_test::fixedText(place.getX(), 3) + " " + dex_test::fixedText(place.getY(), 3) + " " +
@@ -107,9 +108,10 @@ TEST_F(NikonImport, BadRecordsAreCountedAndTheRestIsRead) {
   for (const BadCase& bad : cases) {
     SCOPED_TRACE(bad.what);
     const dex_test::LogCapture log;
-    const EDexResult result = read("CO,Angle Units: DDDMMSS\nMP,1,,100.000,200.000,10.000,\n"
-                                   "ST,1,,,,1.500,0.0000,0.0000\n" +
-                                   std::string(bad.line) + "\nSS,10,1.500,10.000,90.0000,90.0000,10:00:00,\n");
+    const EDexResult result = read(
+        "CO,Angle Units: DDDMMSS\nMP,1,,100.000,200.000,10.000,\n"
+        "ST,1,,,,1.500,0.0000,0.0000\n" +
+        std::string(bad.line) + "\nSS,10,1.500,10.000,90.0000,90.0000,10:00:00,\n");
     EXPECT_EQ("100.000 210.000 10.000", at(L"10"));
     if (std::wstring(bad.note) == L"9 of 10") {
       EXPECT_EQ(DEX_RESULT_OK, result);
@@ -131,8 +133,11 @@ TEST_F(NikonImport, ASightBeforeAnySetUpAndAFileOfNoRecordsAreReported) {
 
 TEST_F(NikonImport, ItsContentTestKnowsAnAnnouncedFileAndPlainRecords) {
   const DexFormat& format = *getIEFormatsData().getFormatById(nikon::kNikonFormatId);
-  EXPECT_EQ(95, nikon::kFamily.contentFit(format, "\x02" "CO,Nikon RAW data format V2.00\r\nCO,JOB\r\n"));
-  EXPECT_EQ(60, nikon::kFamily.contentFit(format, "ST,1,,,,1.5,0,0\nSS,2,1.5,10,90,90,t,\nSS,3,1.5,10,90,90,t,\n"));
+  EXPECT_EQ(95, nikon::kFamily.contentFit(format,
+                                          "\x02"
+                                          "CO,Nikon RAW data format V2.00\r\nCO,JOB\r\n"));
+  EXPECT_EQ(
+      60, nikon::kFamily.contentFit(format, "ST,1,,,,1.5,0,0\nSS,2,1.5,10,90,90,t,\nSS,3,1.5,10,90,90,t,\n"));
   EXPECT_EQ(0, nikon::kFamily.contentFit(format, "1,100.0,200.0,10.0,KERB\n2,101.0,201.0,10.0,KERB\n"));
 }
 
