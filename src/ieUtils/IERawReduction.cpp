@@ -30,11 +30,16 @@ struct Position {
   bool withHeight = false;
 };
 
+// Whether a value of the model is a number it holds (not its no-value marker, not NaN or infinite).
+bool given(double value) {
+  return value != kNoValue && std::isfinite(value);
+}
+
 // A position read from three values of the model, none where the plan coordinates are missing or
 // all three are 0 (the model's "no position").
 bool positionOf(double north, double east, double height, Position& position) {
-  if (north == kNoValue || east == kNoValue) return false;
-  const bool withHeight = height != kNoValue && height != kNoHeight;
+  if (!given(north) || !given(east)) return false;
+  const bool withHeight = given(height) && height != kNoHeight;
   if (north == 0.0 && east == 0.0 && (!withHeight || height == 0.0)) return false;
   position = {north, east, withHeight ? height : 0.0, withHeight};
   return true;
@@ -197,20 +202,20 @@ Sight Reduction::readSight(const DexTSRawDataSightInterface& record, int index) 
     case DexTSRawData::CONTENTS_HV:
       sight.polar = {angle(first), angle(second),
                      sight.contents == DexTSRawData::CONTENTS_HVS ? third : kNoValue};
-      sight.readable = first != kNoValue && second != kNoValue && sight.polar.zenith >= 0.0 &&
-                       sight.polar.zenith <= 360.0 &&
-                       (sight.polar.slope == kNoValue || sight.polar.slope >= 0.0);
+      sight.readable =
+          given(first) && given(second) && sight.polar.zenith >= 0.0 && sight.polar.zenith <= 360.0 &&
+          (sight.polar.slope == kNoValue || (given(sight.polar.slope) && sight.polar.slope >= 0.0));
       break;
     case DexTSRawData::CONTENTS_HVD:
       sight.polar.horizontal = angle(first);
       sight.horizontalDistance = second;
-      sight.heightDifference = third;
-      sight.readable = first != kNoValue && (second == kNoValue || second >= 0.0);
+      sight.heightDifference = given(third) ? third : kNoValue;
+      sight.readable = given(first) && (second == kNoValue || (given(second) && second >= 0.0));
       break;
     case DexTSRawData::CONTENTS_BRGAZ:
       sight.polar.horizontal = first == kNoValue ? 0.0 : angle(first);
       sight.bearing = second == kNoValue ? kNoValue : angle(second);
-      sight.readable = second != kNoValue;
+      sight.readable = given(second) && given(sight.polar.horizontal);
       break;
     default:
       break;
@@ -225,7 +230,7 @@ void Reduction::startSetup(const DexTSRawStn& record, int index) {
   station_ = Station{};
   station_.record = &record;
   station_.index = index;
-  station_.instrumentHeight = record.getTargetHeight();
+  station_.instrumentHeight = given(record.getTargetHeight()) ? record.getTargetHeight() : 0.0;
   const double ownScale = record.getScaleFactor();
   station_.scale = report_.scale * (ownScale > 0.0 ? ownScale : 1.0);
   sights_.clear();
@@ -442,10 +447,12 @@ bool Reduction::reduceToPosition(const Sight& sight, Position& position, Report:
   position.north = station_.position.north + horizontal * std::cos(azimuth);
   position.east = station_.position.east + horizontal * std::sin(azimuth);
   position.withHeight = station_.position.withHeight && displacement.vertical != kNoValue;
+  const double targetHeight = given(sight.record->getTargetHeight()) ? sight.record->getTargetHeight() : 0.0;
   position.height = position.withHeight ? station_.position.height + station_.instrumentHeight +
-                                              displacement.vertical - sight.record->getTargetHeight()
+                                              displacement.vertical - targetHeight
                                         : 0.0;
-  return true;
+  reason = Report::BAD_VALUES;  // heights or distances so large that the sums overflow
+  return std::isfinite(position.north) && std::isfinite(position.east) && std::isfinite(position.height);
 }
 
 void Reduction::place(const Sight& sight, const Position& position) {

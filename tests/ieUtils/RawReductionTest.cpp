@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -149,6 +150,8 @@ TEST_F(RawReduction, ShotsThatGiveNoCoordinatesAreReportedWithTheirReason) {
       {"a set-up without coordinates", true, false, L"Y", 90.0, 10.0, kHvs, Report::NO_STATION},
       {"angles only", true, true, L"Y", 90.0, kNoValue, DexTSRawData::CONTENTS_HV, Report::NO_DISTANCE},
       {"a zenith angle beyond the circle", true, true, L"Y", 400.0, 10.0, kHvs, Report::BAD_VALUES},
+      {"an infinite distance", true, true, L"Y", 90.0, std::numeric_limits<double>::infinity(), kHvs,
+       Report::BAD_VALUES},
       {"an offset measurement", true, true, L"Y", 90.0, 10.0, DexTSRawData::CONTENTS_OFFSET,
        Report::NOT_A_SHOT},
       {"a target without a name", true, true, L"", 90.0, 10.0, kHvs, Report::NO_NAME},
