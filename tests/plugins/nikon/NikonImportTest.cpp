@@ -78,17 +78,23 @@ TEST_F(NikonImport, ClosedTraversesInEveryUnitAndOrderReduceToTheInstrumentsPoin
   }
 }
 
-TEST_F(NikonImport, AQuickStationWithoutBacksightIsReadAsItsCircleAndItsPointStays) {
+TEST_F(NikonImport, AQuickStationWithoutBacksightIsReadAsItsCircleAndItsPointsStay) {
   const dex_test::LogCapture log;
   ASSERT_EQ(DEX_RESULT_OK, read("MP,1,,100.000,200.000,10.000,STN\n"
+                                "RE,K,,110.000,200.000,10.000,\n"
                                 "ST,1,,,,1.500,0.0000,0.0000\n"
                                 "SS,2,1.500,10.000,90.0000,90.0000,10:00:00,KERB\n"
-                                "SS,3,1.200,5.000,180.0000,90.0000,10:00:10,\n"));
+                                "SS,3,1.200,5.000,180.0000,90.0000,10:00:10,\n"
+                                "CP,K,,1.500,10.002,0.0000,90.0000,10:00:20,\n"
+                                "SO,4,1000,1.500,10.000,270.0000,90.0000,10:00:30\n"));
   EXPECT_EQ("100.000 200.000 10.000", at(L"1"));
   EXPECT_EQ("100.000 210.000 10.000", at(L"2"));
   EXPECT_EQ("95.000 200.000 10.300", at(L"3"));
+  EXPECT_EQ("110.000 200.000 10.000", at(L"K"));  // a check shot: the control point stays
+  EXPECT_EQ("100.000 190.000 10.000", at(L"4"));
   EXPECT_EQ(1, log.countMessage(L"no angle unit stated: read as DDDMMSS"));
-  EXPECT_EQ(1, log.countMessage(L"1 set-ups, 0 backsights, 2 shots, 1 points, 0 comments"));
+  EXPECT_EQ(1, log.countMessage(L"1 set-ups, 0 backsights, 4 shots, 2 points, 0 comments"));
+  EXPECT_EQ(1, log.countMessage(L"check shots: 1; plan largest 0.002 m"));
 }
 
 struct BadCase {
