@@ -7,11 +7,9 @@
 #include "GsiRecordBuilder.h"
 #include "GsiWords.h"
 #include "LineFile.h"
+#include "RawImport.h"
 #include "hostlibs/VynLogging.h"
 #include "ieObjects/IEData.h"
-#include "ieObjects/IEDataset.h"
-#include "ieObjects/IERawData.h"
-#include "ieUtils/IERawReduction.h"
 
 namespace vyn::ie::gsi {
 
@@ -66,13 +64,11 @@ GsiImporter::~GsiImporter() = default;
 EDexResult GsiImporter::doImport() {
   if (data == nullptr) return DEX_RESULT_FAILED;
   const DexSettings& settings = data->getSettings();
-  const bool withRaw = utils::importNeedsRawData(settings);
-  const bool withPoints = settings.hasDataType(POINTS) || settings.hasDataType(POINT_LISTS);
-  if (!withRaw && !withPoints) return DEX_RESULT_OK;
+  const families::RawImport raw(*data);
+  if (!raw.wanted()) return DEX_RESULT_OK;
 
-  DexDataset& dataset = *data->getCurDataset();
-  const int firstRecord = dataset.getRawData() == nullptr ? 0 : dataset.getRawData()->getNumberOfRawData();
-  GsiRecordBuilder builder(*data, dataset, withRaw, withPoints, metersPerFoot(settings.distUnits));
+  GsiRecordBuilder builder(*data, raw.dataset(), raw.withRaw(), raw.withPoints(),
+                           metersPerFoot(settings.distUnits));
   GsiImportReport report(fileName);
   GsiLineReader reader;
   std::vector<GsiBadWord> bad;
@@ -89,7 +85,7 @@ EDexResult GsiImporter::doImport() {
   const GsiTally& tally = builder.tally();
   report.finish(tally);
   if (read == families::ELinesRead::STOPPED) return DEX_RESULT_STOPPED;
-  utils::reduceImportedRawData(dataset, settings, firstRecord);
+  raw.finish();
   if (records == 0) {
     VYN_TRACE_ALWAYS(L"%ls: no GSI record in the file", fileName.GetString());
     return DEX_RESULT_WRONG_FORMAT;

@@ -7,12 +7,10 @@
 #include "LineFile.h"
 #include "NikonRecordBuilder.h"
 #include "NikonWords.h"
+#include "RawImport.h"
 #include "RawValues.h"
 #include "hostlibs/VynLogging.h"
 #include "ieObjects/IEData.h"
-#include "ieObjects/IEDataset.h"
-#include "ieObjects/IERawData.h"
-#include "ieUtils/IERawReduction.h"
 
 namespace vyn::ie::nikon {
 
@@ -72,13 +70,10 @@ NikonImporter::~NikonImporter() = default;
 EDexResult NikonImporter::doImport() {
   if (data == nullptr) return DEX_RESULT_FAILED;
   const DexSettings& settings = data->getSettings();
-  const bool withRaw = utils::importNeedsRawData(settings);
-  const bool withPoints = settings.hasDataType(POINTS) || settings.hasDataType(POINT_LISTS);
-  if (!withRaw && !withPoints) return DEX_RESULT_OK;
+  const families::RawImport raw(*data);
+  if (!raw.wanted()) return DEX_RESULT_OK;
 
-  DexDataset& dataset = *data->getCurDataset();
-  const int firstRecord = dataset.getRawData() == nullptr ? 0 : dataset.getRawData()->getNumberOfRawData();
-  NikonRecordBuilder builder(*data, dataset, withRaw, withPoints,
+  NikonRecordBuilder builder(*data, raw.dataset(), raw.withRaw(), raw.withPoints(),
                              families::metersPerFoot(settings.distUnits));
   std::vector<std::wstring_view> fields;
   std::vector<std::wstring> problems;
@@ -102,7 +97,7 @@ EDexResult NikonImporter::doImport() {
     return DEX_RESULT_WRONG_FORMAT;
   }
   traceAssumedUnits(fileName, builder.units());
-  utils::reduceImportedRawData(dataset, settings, firstRecord);
+  raw.finish();
   return traced > 0 ? kResultRecordsSkipped : DEX_RESULT_OK;
 }
 
