@@ -4,6 +4,7 @@
 #include "gsi/GsiWords.h"
 #include "landxml/LandXmlWords.h"
 #include "pointfiles/PointLayout.h"
+#include "twelved/TwelveDWords.h"
 
 namespace vyn::ie::families {
 namespace {
@@ -14,6 +15,7 @@ const FormatFamily* const kFamilies[] = {
     &dxf::kFamily,
     &landxml::kFamily,
     &gsi::kFamily,
+    &twelved::kFamily,
 };
 
 }  // namespace
