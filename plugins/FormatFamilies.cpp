@@ -2,6 +2,7 @@
 
 #include "dxf/DxfWords.h"
 #include "gsi/GsiWords.h"
+#include "kof/KofWords.h"
 #include "landxml/LandXmlWords.h"
 #include "pointfiles/PointLayout.h"
 #include "twelved/TwelveDWords.h"
@@ -16,6 +17,7 @@ const FormatFamily* const kFamilies[] = {
     &landxml::kFamily,
     &gsi::kFamily,
     &twelved::kFamily,
+    &kof::kFamily,
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "hostlibs/VynLogging.h"
 #include "ieObjects/IEData.h"
 
 namespace vyn::ie::families {
@@ -39,6 +40,12 @@ bool WholeTextExporter::write() const {
   data->addFileNameToExported(fileName);
   const bool written = std::fwrite(text_.data(), 1, text_.size(), file.get()) == text_.size();
   return std::fclose(file.release()) == 0 && written;
+}
+
+EDexResult traceLeftOut(const CVynStringT<wchar_t>& fileName, const std::map<std::wstring, int>& leftOut) {
+  for (const auto& [what, count] : leftOut)
+    VYN_TRACE_ALWAYS(L"%ls: not written: %d %ls", fileName.GetString(), count, what.c_str());
+  return leftOut.empty() ? DEX_RESULT_OK : kResultNotWritten;
 }
 
 }  // namespace vyn::ie::families

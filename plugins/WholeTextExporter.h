@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "hostlibs/VynAlloc.h"
 #include "hostlibs/VynString.h"
+#include "ieObjects/IEData.h"
 #include "ieUtils/IExporter.h"
 
 // An exporter of a text format whose file is made whole before it is written: the first step composes
@@ -29,6 +31,30 @@ class WholeTextExporter : public DexExporterImpl {
   bool write() const;
 
   std::string text_;
+};
+
+// The remark of an export that counted objects its format does not carry (and traced them).
+inline constexpr EDexResult kResultNotWritten = static_cast<EDexResult>(23);
+
+// Traces what a writer left out, by kind, and answers DEX_RESULT_OK or kResultNotWritten.
+EDexResult traceLeftOut(const CVynStringT<wchar_t>& fileName, const std::map<std::wstring, int>& leftOut);
+
+// The exporter of a format whose Writer writes a dataset as wide text: Writer(const DexSettings&),
+// write(const DexDataset&, std::wstring&) and leftOut() (counts by kind). The text is written as UTF-8.
+template <class Writer>
+class DatasetTextExporter final : public WholeTextExporter {
+ public:
+  DatasetTextExporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format)
+      : WholeTextExporter(data, fileName, format) {}
+
+ protected:
+  EDexResult compose(std::string& text) override {
+    Writer writer(data->getSettings());
+    std::wstring wide;
+    if (data->getNumberOfDatasets() > 0) writer.write(*data->getCurDataset(), wide);
+    vyn_text::appendUtf8(text, wide);
+    return traceLeftOut(fileName, writer.leftOut());
+  }
 };
 
 }  // namespace vyn::ie::families

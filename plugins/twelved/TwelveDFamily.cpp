@@ -2,10 +2,11 @@
 
 #include "ContentHead.h"
 #include "FormatFamily.h"
-#include "TwelveDExporter.h"
 #include "TwelveDImporter.h"
 #include "TwelveDReader.h"
 #include "TwelveDWords.h"
+#include "TwelveDWriter.h"
+#include "WholeTextExporter.h"
 
 namespace vyn::ie::twelved {
 namespace {
@@ -38,6 +39,6 @@ int contentFit(const DexFormat&, std::string_view head) {
 }  // namespace
 
 const families::FormatFamily kFamily = {kRows, families::makeImporter<TwelveDImporter>,
-                                        families::makeExporter<TwelveDExporter>, contentFit};
+                                        families::makeExporter<families::DatasetTextExporter<TwelveDWriter>>, contentFit};
 
 }  // namespace vyn::ie::twelved
