@@ -12,12 +12,7 @@ namespace {
 
 // A family is added here and in a folder of its own (see plugins/CMakeLists.txt).
 const FormatFamily* const kFamilies[] = {
-    &point_files::kFamily,
-    &dxf::kFamily,
-    &landxml::kFamily,
-    &gsi::kFamily,
-    &twelved::kFamily,
-    &kof::kFamily,
+    &point_files::kFamily, &dxf::kFamily, &landxml::kFamily, &gsi::kFamily, &twelved::kFamily, &kof::kFamily,
 };
 
 }  // namespace

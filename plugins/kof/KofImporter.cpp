@@ -18,7 +18,9 @@ namespace vyn::ie::kof {
 
 namespace {
 
-CVynStringT<wchar_t> text(std::wstring_view value) { return CVynStringT<wchar_t>(value); }
+CVynStringT<wchar_t> text(std::wstring_view value) {
+  return CVynStringT<wchar_t>(value);
+}
 
 // Turns records into objects and keeps the notes of the run.
 class KofBuilder {
@@ -133,9 +135,9 @@ class KofBuilder {
   bool readPoints_, readLines_;
   bool inLine_ = false;
   std::vector<DexStation> stations_;  // of the line begun
-  std::wstring code_;                  // its first vertex's code
-  DexPolyLine* goingOn_ = nullptr;     // the line a 09_92 goes on with
-  DexPolyLine* last_ = nullptr;        // the line ended last
+  std::wstring code_;                 // its first vertex's code
+  DexPolyLine* goingOn_ = nullptr;    // the line a 09_92 goes on with
+  DexPolyLine* last_ = nullptr;       // the line ended last
   std::wstring rejected_;
   std::vector<std::pair<int, std::wstring>> traced_;
   int problems_ = 0;

@@ -9,21 +9,21 @@ namespace vyn::ie::kof {
 
 namespace {
 
-bool isBlank(wchar_t ch) { return ch == L' ' || ch == L'\t' || ch == L'\r'; }
+using point_files::trimmed;
 
-std::wstring_view trimmed(std::wstring_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
+bool isBlank(wchar_t ch) {
+  return ch == L' ' || ch == L'\t' || ch == L'\r';
 }
 
 std::vector<std::wstring_view> wordsOf(std::wstring_view text) {
   std::vector<std::wstring_view> words;
   std::size_t at = 0;
   while (at < text.size()) {
-    while (at < text.size() && isBlank(text[at])) ++at;
+    while (at < text.size() && isBlank(text[at]))
+      ++at;
     const std::size_t start = at;
-    while (at < text.size() && !isBlank(text[at])) ++at;
+    while (at < text.size() && !isBlank(text[at]))
+      ++at;
     if (at > start) words.push_back(text.substr(start, at - start));
   }
   return words;
@@ -31,7 +31,8 @@ std::vector<std::wstring_view> wordsOf(std::wstring_view text) {
 
 std::wstring_view columnOf(std::wstring_view line, Column column) {
   const auto start = static_cast<std::size_t>(column.start);
-  return start < line.size() ? trimmed(line.substr(start, static_cast<std::size_t>(column.width))) : std::wstring_view();
+  return start < line.size() ? trimmed(line.substr(start, static_cast<std::size_t>(column.width)))
+                             : std::wstring_view();
 }
 
 void setHeight(KofRecord& record, double height) {
@@ -102,10 +103,12 @@ KofRecord readRecord(std::wstring_view line) {
     if (!readColumns(line, record)) readWords(content, record);
   } else if (kind == record::kLineControl) {
     record.kind = KofRecord::EKind::CONTROL;
-    const std::wstring_view rest = trimmed(content.substr(kind.size() + (content.size() > kind.size() ? 1 : 0)));
+    const std::wstring_view rest =
+        trimmed(content.substr(kind.size() + (content.size() > kind.size() ? 1 : 0)));
     const std::vector<std::wstring_view> words = wordsOf(rest);
     double code = 0.0;
-    if (!words.empty() && point_files::parseNumber(words.front(), code)) record.control = static_cast<int>(code);
+    if (!words.empty() && point_files::parseNumber(words.front(), code))
+      record.control = static_cast<int>(code);
     if (record.control != control::kBegin && record.control != control::kGoOn &&
         record.control != control::kClose && record.control != control::kEnd)
       record.fault = L"a line control of no known code";

@@ -18,9 +18,13 @@ namespace {
 
 constexpr const wchar_t* kNoModel = L"0";
 
-CVynStringT<wchar_t> text(std::wstring_view value) { return CVynStringT<wchar_t>(value); }
+CVynStringT<wchar_t> text(std::wstring_view value) {
+  return CVynStringT<wchar_t>(value);
+}
 
-double heightOf(const Vertex& vertex) { return vertex.z ? *vertex.z : kNoValue; }
+double heightOf(const Vertex& vertex) {
+  return vertex.z ? *vertex.z : kNoValue;
+}
 
 }  // namespace
 

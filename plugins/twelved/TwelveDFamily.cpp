@@ -39,6 +39,7 @@ int contentFit(const DexFormat&, std::string_view head) {
 }  // namespace
 
 const families::FormatFamily kFamily = {kRows, families::makeImporter<TwelveDImporter>,
-                                        families::makeExporter<families::DatasetTextExporter<TwelveDWriter>>, contentFit};
+                                        families::makeExporter<families::DatasetTextExporter<TwelveDWriter>>,
+                                        contentFit};
 
 }  // namespace vyn::ie::twelved

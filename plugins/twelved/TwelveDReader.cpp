@@ -8,8 +8,12 @@ namespace vyn::ie::twelved {
 
 namespace {
 
-bool isBlank(wchar_t ch) { return ch == L' ' || ch == L'\t' || ch == L'\r' || ch == L'\n'; }
-bool endsWord(wchar_t ch) { return isBlank(ch) || ch == L'{' || ch == L'}' || ch == L'"'; }
+bool isBlank(wchar_t ch) {
+  return ch == L' ' || ch == L'\t' || ch == L'\r' || ch == L'\n';
+}
+bool endsWord(wchar_t ch) {
+  return isBlank(ch) || ch == L'{' || ch == L'}' || ch == L'"';
+}
 
 // The vertex values a line of each string type's "data" block holds.
 int dimensionOf(const std::wstring& type) {
@@ -18,7 +22,9 @@ int dimensionOf(const std::wstring& type) {
   return 3;
 }
 
-bool isYes(const std::wstring& text) { return text == L"1" || text == L"true" || text == L"yes"; }
+bool isYes(const std::wstring& text) {
+  return text == L"1" || text == L"true" || text == L"yes";
+}
 
 }  // namespace
 
@@ -68,7 +74,8 @@ void TwelveDReader::tokenize(std::wstring_view line) {
       tokens_.push_back(std::move(token));
     } else {
       std::size_t end = at;
-      while (end < line.size() && !endsWord(line[end])) ++end;
+      while (end < line.size() && !endsWord(line[end]))
+        ++end;
       tokens_.push_back({std::wstring(line.substr(at, end - at)), false});
       at = end;
     }

@@ -82,7 +82,7 @@ class TwelveDReader {
         : kind(frameKind), data(dataKind), dimension(values) {}
     EFrame kind;
     EData data = EData::VERTICES;
-    int dimension = 3;  // of a vertex block: 2, 3, or 4 (3 and a text)
+    int dimension = 3;   // of a vertex block: 2, 3, or 4 (3 and a text)
     std::wstring model;  // the model before a model block, restored when it closes
     int line = 0;
   };

@@ -67,8 +67,8 @@ void TwelveDWriter::write(const DexDataset& dataset, std::wstring& out) {
 }
 
 TwelveDWriter::Model& TwelveDWriter::modelOf(const DexLayer* layer) {
-  const auto found =
-      std::find_if(models_.begin(), models_.end(), [layer](const Model& model) { return model.layer == layer; });
+  const auto found = std::find_if(models_.begin(), models_.end(),
+                                  [layer](const Model& model) { return model.layer == layer; });
   if (found != models_.end()) return *found;
   return models_.emplace_back(Model{layer, {}, {}, {}});
 }
@@ -199,6 +199,8 @@ void TwelveDWriter::quoted(std::wstring_view text) {
   *out_ += L'"';
 }
 
-void TwelveDWriter::number(double value, int decimals) { *out_ += utils::doubleToString(value, decimals).view(); }
+void TwelveDWriter::number(double value, int decimals) {
+  *out_ += utils::doubleToString(value, decimals).view();
+}
 
 }  // namespace vyn::ie::twelved

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DxfTestModel.h"
+#include "TextFamilyTest.h"
 #include "ieDefinitions/IEFormatsData.h"
 #include "ieObjects/IEData.h"
 #include "kof/KofWords.h"
@@ -19,41 +20,29 @@
 namespace {
 
 using namespace vyn::ie;
-using dex_test::TempDir;
 using dex_test::texts;
 using Lines = std::vector<std::string>;
 
-std::string sample() { return std::string(DEXCHANGE_TEST_DATA_DIR) + "/kof/roads.kof"; }
+std::string sample() {
+  return std::string(DEXCHANGE_TEST_DATA_DIR) + "/kof/roads.kof";
+}
 
-class Kof : public ::testing::Test {
+class Kof : public family_test::TextFamilyTest {
  protected:
-  EDexResult run(const std::string& path, bool exporting, DexParsersLoader& loader) {
-    const DexFormat* format = getIEFormatsData().getFormatById(kof::kFormatId);
-    const std::wstring file = dex_test::widen(path);
-    return exporting ? loader.exportInTheSameThread(file.c_str(), format, nullptr)
-                     : loader.importInTheSameThread(file.c_str(), format, nullptr);
-  }
-  EDexResult readFile(const std::string& path) {
-    loader_ = dxf_test::loaderWith();
-    return run(path, false, *loader_);
-  }
-  EDexResult read(const std::string& text) { return readFile(dir_.write("in.kof", text)); }
-  Lines objects() { return dxf_test::describe(*loader_->getIEData()); }
-
-  TempDir dir_;
-  std::unique_ptr<DexParsersLoader> loader_;
+  Kof() : TextFamilyTest(".kof") {}
+  const DexFormat* formatFor(bool) const override { return getIEFormatsData().getFormatById(kof::kFormatId); }
 };
 
 // The sample as the model holds it: the height -500 is no height, the line goes on after its 09_92,
 // the polygon is an area, and the last point is read by blanks.
-const Lines kSample = texts(
-    "point 'K1' layer=- codes=8300 color=- (6650000.000 500000.000 12.345)",
-    "point 'K2' layer=- codes=8300 color=- (6650010.000 500005.000 -)",
-    "line '' layer=- codes=3100 color=- dash=- width=- open (6650020.000 500000.000 13.000)b0.000 "
-    "(6650020.000 500010.000 13.200)b0.000 (6650030.000 500010.000 13.400)b0.000",
-    "area '' layer=- codes=4200 color=- dash=- width=- closed (6650040.000 500000.000 14.000)b0.000 "
-    "(6650040.000 500010.000 14.000)b0.000 (6650050.000 500010.000 14.000)b0.000",
-    "point 'LYKT-04' layer=- codes=8751 color=- (6650060.081 500103.268 7.934)");
+const Lines kSample =
+    texts("point 'K1' layer=- codes=8300 color=- (6650000.000 500000.000 12.345)",
+          "point 'K2' layer=- codes=8300 color=- (6650010.000 500005.000 -)",
+          "line '' layer=- codes=3100 color=- dash=- width=- open (6650020.000 500000.000 13.000)b0.000 "
+          "(6650020.000 500010.000 13.200)b0.000 (6650030.000 500010.000 13.400)b0.000",
+          "area '' layer=- codes=4200 color=- dash=- width=- closed (6650040.000 500000.000 14.000)b0.000 "
+          "(6650040.000 500010.000 14.000)b0.000 (6650050.000 500010.000 14.000)b0.000",
+          "point 'LYKT-04' layer=- codes=8751 color=- (6650060.081 500103.268 7.934)");
 
 TEST_F(Kof, EveryPointLineAndPolygonOfTheSampleIsRead) {
   ASSERT_EQ(DEX_RESULT_OK, readFile(sample()));
@@ -61,12 +50,8 @@ TEST_F(Kof, EveryPointLineAndPolygonOfTheSampleIsRead) {
 }
 
 TEST_F(Kof, WrittenBackAndReadAgainThePointsLinesAndAreasAreTheSame) {
-  ASSERT_EQ(DEX_RESULT_OK, readFile(sample()));
-  const std::string written = dir_.file("out.kof");
-  ASSERT_EQ(DEX_RESULT_OK, run(written, true, *loader_));
-  ASSERT_EQ(DEX_RESULT_OK, readFile(written));
-  EXPECT_EQ(kSample, objects());
-  EXPECT_TRUE(dex_test::contains(dex_test::readFile(written),
+  EXPECT_EQ(kSample, roundTrip(sample()));
+  EXPECT_TRUE(dex_test::contains(dex_test::readFile(dir_.file("out.kof")),
                                  " 05 L1         3100      6650020.000  500000.000   13.000\r\n"));
 }
 
@@ -74,24 +59,17 @@ TEST_F(Kof, ArcsAndObjectsOfOtherKindsAreCountedWhenWritten) {
   loader_ = dxf_test::loaderWith();
   dxf_test::fillDrawing(*loader_->getIEData());
   const dex_test::LogCapture log;
-  ASSERT_EQ(kof::kResultSkipped, run(dir_.file("out.kof"), true, *loader_));
+  ASSERT_EQ(kof::kResultSkipped, run(dir_.file("out.kof"), true));
   EXPECT_EQ(1, log.countMessage(L"not written: 2 lines with arcs written as chords"));  // a line, an area
   EXPECT_EQ(1, log.countMessage(L"not written: 5 objects of other kinds"));
 }
 
-struct BadCase {
-  const char* what;
-  std::string text;
-  EDexResult result;
-  int objects;       // read all the same
-  const char* note;  // a trace the run leaves
-};
-
 TEST_F(Kof, BadInputIsCountedInANoteAndTheRestIsRead) {
   const std::string point = "05 P1 8300 100.0 200.0 1.0\n";
-  const BadCase cases[] = {
+  const family_test::BadCase cases[] = {
       {"an empty file", "", DEX_RESULT_WRONG_FORMAT, 0, "no point record in the file"},
-      {"no KOF at all", "hello world\n", DEX_RESULT_WRONG_FORMAT, 0, "in.kof(1): a record of unknown kind hello"},
+      {"no KOF at all", "hello world\n", DEX_RESULT_WRONG_FORMAT, 0,
+       "in.kof(1): a record of unknown kind hello"},
       {"a number that is not one", point + "05 P2 8300 1OO.0 2x0.0 1.0\n", kof::kResultSkipped, 1,
        "in.kof(2): no north and east that are numbers"},
       {"an unknown record", point + "77 something\n", kof::kResultSkipped, 1,
@@ -105,16 +83,7 @@ TEST_F(Kof, BadInputIsCountedInANoteAndTheRestIsRead) {
       {"an end without a beginning", point + "09_99\n", kof::kResultSkipped, 1,
        "in.kof(2): a line ends that did not begin"},
   };
-  for (const BadCase& c : cases) {
-    const dex_test::LogCapture log;
-    EXPECT_EQ(c.result, read(c.text)) << c.what;
-    const DexData& data = *loader_->getIEData();
-    const int read = data.getNumberOfDatasets() == 0
-                         ? 0
-                         : data.getCurDataset()->getNumberOfElements(OBJECT_TYPE_ALL, IDexStateInterface::ANY_STATE);
-    EXPECT_EQ(c.objects, read) << c.what;
-    EXPECT_EQ(1, log.countMessage(dex_test::widen(c.note))) << c.what;
-  }
+  expectBadCases(cases);
 }
 
 TEST_F(Kof, TheToolTellsItByItsContentAndListsTheTwoWayRow) {

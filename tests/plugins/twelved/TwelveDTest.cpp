@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DxfTestModel.h"
+#include "TextFamilyTest.h"
 #include "ieDefinitions/IEFormatsData.h"
 #include "ieObjects/IEData.h"
 #include "support/LogCapture.h"
@@ -19,31 +20,21 @@
 namespace {
 
 using namespace vyn::ie;
-using dex_test::TempDir;
 using dex_test::texts;
 using Lines = std::vector<std::string>;
 
-std::string sample() { return std::string(DEXCHANGE_TEST_DATA_DIR) + "/twelved/design.12da"; }
+std::string sample() {
+  return std::string(DEXCHANGE_TEST_DATA_DIR) + "/twelved/design.12da";
+}
 
-class TwelveD : public ::testing::Test {
+class TwelveD : public family_test::TextFamilyTest {
  protected:
-  EDexResult run(const std::string& path, bool exporting, DexParsersLoader& loader) {
-    // The import row, and after it the export row of the same GUID.
+  TwelveD() : TextFamilyTest(".12da") {}
+  // The import row, and after it the export row of the same GUID.
+  const DexFormat* formatFor(bool exporting) const override {
     const DexFormatsData& formats = getIEFormatsData();
-    const DexFormat* format = formats.getFormatByIndex(formats.getIndexFormatById(twelved::kFormatId) + (exporting ? 1 : 0));
-    const std::wstring file = dex_test::widen(path);
-    return exporting ? loader.exportInTheSameThread(file.c_str(), format, nullptr)
-                     : loader.importInTheSameThread(file.c_str(), format, nullptr);
+    return formats.getFormatByIndex(formats.getIndexFormatById(twelved::kFormatId) + (exporting ? 1 : 0));
   }
-  EDexResult readFile(const std::string& path) {
-    loader_ = dxf_test::loaderWith();
-    return run(path, false, *loader_);
-  }
-  EDexResult read(const std::string& text) { return readFile(dir_.write("in.12da", text)); }
-  Lines objects() { return dxf_test::describe(*loader_->getIEData()); }
-
-  TempDir dir_;
-  std::unique_ptr<DexParsersLoader> loader_;
 };
 
 // The sample as the model holds it: north before east, the arc of 10 m turning clockwise over a
@@ -67,36 +58,25 @@ TEST_F(TwelveD, EveryStringPointAndTriangleOfTheSampleIsRead) {
 }
 
 TEST_F(TwelveD, WrittenBackAndReadAgainTheModelIsTheSame) {
-  ASSERT_EQ(DEX_RESULT_OK, readFile(sample()));
-  const std::string written = dir_.file("out.12da");
-  ASSERT_EQ(DEX_RESULT_OK, run(written, true, *loader_));
-  ASSERT_EQ(DEX_RESULT_OK, readFile(written));
-  EXPECT_EQ(kSample, objects());
+  EXPECT_EQ(kSample, roundTrip(sample()));
 }
 
 TEST_F(TwelveD, ObjectsTheFormatDoesNotCarryAreCountedAndTheRestWritten) {
   loader_ = dxf_test::loaderWith();
   dxf_test::fillDrawing(*loader_->getIEData());
   const dex_test::LogCapture log;
-  ASSERT_EQ(twelved::kResultSkipped, run(dir_.file("out.12da"), true, *loader_));
+  ASSERT_EQ(twelved::kResultSkipped, run(dir_.file("out.12da"), true));
   EXPECT_EQ(1, log.countMessage(L"not written: 5 objects of other kinds"));  // arcs, circle, labels
 }
 
-struct BadCase {
-  const char* what;
-  std::string text;
-  EDexResult result;
-  int objects;       // read all the same
-  const char* note;  // a trace the run leaves
-};
-
 TEST_F(TwelveD, BadInputIsCountedInANoteAndTheRestIsRead) {
   const std::string line = "string 3d {\n data {\n 1 2 3\n 4 5 6\n }\n}\n";
-  const BadCase cases[] = {
+  const family_test::BadCase cases[] = {
       {"an empty file", "", DEX_RESULT_WRONG_FORMAT, 0, "no model, string or tin in the file"},
-      {"no 12d at all", "hello world\n", DEX_RESULT_WRONG_FORMAT, 0, "in.12da(1): an unknown statement: hello"},
-      {"a block not closed", "model \"M\" {\nstring 3d {\n data {\n 1 2 3\n 4 5 6\n", twelved::kResultSkipped, 1,
-       "in.12da(3): a block that is not closed"},
+      {"no 12d at all", "hello world\n", DEX_RESULT_WRONG_FORMAT, 0,
+       "in.12da(1): an unknown statement: hello"},
+      {"a block not closed", "model \"M\" {\nstring 3d {\n data {\n 1 2 3\n 4 5 6\n", twelved::kResultSkipped,
+       1, "in.12da(3): a block that is not closed"},
       {"an unknown keyword", "string super {\n texture \"x\"\n data_3d {\n 1 2 3\n 4 5 6\n }\n}\n",
        twelved::kResultSkipped, 1, "1 statements or values left out (unknown: texture 1)"},
       {"an unknown block", "pipe {\n diameter 1\n}\n" + line, twelved::kResultSkipped, 1,
@@ -104,24 +84,15 @@ TEST_F(TwelveD, BadInputIsCountedInANoteAndTheRestIsRead) {
       {"a number that is not one", "string 3d {\n data {\n 1 2 3\n 4 five 6\n 7 8 9\n }\n}\n",
        twelved::kResultSkipped, 1, "in.12da(4): not a number: five"},
       {"a value missing", "null\n" + line, twelved::kResultSkipped, 1, "a value missing after null"},
-      {"a brace too many", line + "}\n", twelved::kResultSkipped, 1, "in.12da(7): a closing brace without a block"},
+      {"a brace too many", line + "}\n", twelved::kResultSkipped, 1,
+       "in.12da(7): a closing brace without a block"},
       {"a triangle naming no point",
        "tin {\n points {\n 0 0 1\n 1 0 1\n 0 1 1\n }\n triangles {\n 1 2 3\n 1 2 4\n }\n}\n",
        twelved::kResultSkipped, 1, "not held: 1 triangles naming no point"},
       {"a chainage", "string 3d {\n chainage 100\n data {\n 1 2 3\n 4 5 6\n }\n}\n", twelved::kResultSkipped,
        1, "not held: 1 chainages"},
   };
-  for (const BadCase& c : cases) {
-    const dex_test::LogCapture log;
-    EXPECT_EQ(c.result, read(c.text)) << c.what;
-    const DexData& data = *loader_->getIEData();
-    const int read = data.getNumberOfDatasets() == 0
-                         ? 0
-                         : data.getCurDataset()->getNumberOfElements(OBJECT_TYPE_ALL, IDexStateInterface::ANY_STATE) +
-                               data.getCurDataset()->getNumberOfSurfaces();
-    EXPECT_EQ(c.objects, read) << c.what;
-    EXPECT_EQ(1, log.countMessage(dex_test::widen(c.note))) << c.what;
-  }
+  expectBadCases(cases);
 }
 
 TEST_F(TwelveD, TheToolTellsItByItsContentAndListsBothRows) {
