@@ -1,5 +1,7 @@
 #include "TwelveDReader.h"
 
+#include <algorithm>
+
 #include "pointfiles/LineValues.h"
 
 #include <utility>
@@ -32,10 +34,25 @@ void ReadProblems::add(int line, std::wstring reason) {
   if (++count <= kTracedProblems) traced.emplace_back(line, std::move(reason));
 }
 
+// A statement is held until the next line that says something: a brace opening that line opens the
+// statement's block ("string super" with "{" on the line below).
 void TwelveDReader::read(std::wstring_view line, int number) {
+  if (!tokens_.empty() && !inComment_) {
+    const std::wstring_view rest = line.substr(std::min(line.size(), line.find_first_not_of(L" \t\r")));
+    const bool silent = rest.empty() || rest.starts_with(L"//") || rest.starts_with(L"/*");
+    if (!silent && rest.front() != L'{') flushHeld();
+  }
   line_ = number;
+  const bool held = !tokens_.empty();
   tokenize(line);
-  if (!tokens_.empty()) statement(false);
+  if (!held && !tokens_.empty()) heldLine_ = number;
+}
+
+void TwelveDReader::flushHeld() {
+  const int line = line_;
+  line_ = heldLine_;
+  statement(false);
+  line_ = line;
 }
 
 // Splits the line into words, quoted texts and braces; a brace ends the statement before it.
@@ -267,7 +284,7 @@ void TwelveDReader::close() {
 }
 
 void TwelveDReader::finish() {
-  if (!tokens_.empty()) statement(false);
+  if (!tokens_.empty()) flushHeld();
   while (!frames_.empty()) {
     problems_.add(frames_.back().line, L"a block that is not closed");
     close();

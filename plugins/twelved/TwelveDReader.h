@@ -92,6 +92,7 @@ class TwelveDReader {
   };
 
   void tokenize(std::wstring_view line);
+  void flushHeld();
   void statement(bool opens);
   void topStatement(const std::wstring& keyword, bool opens);
   void stringStatement(const std::wstring& keyword, bool opens);
@@ -116,6 +117,7 @@ class TwelveDReader {
   TinElement tin_;
   bool inComment_ = false;
   int line_ = 0;
+  int heldLine_ = 0;  // the line of the statement held
   int known_ = 0;
 };
 
