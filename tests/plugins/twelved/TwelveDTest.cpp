@@ -72,6 +72,9 @@ TEST_F(TwelveD, ObjectsTheFormatDoesNotCarryAreCountedAndTheRestWritten) {
 TEST_F(TwelveD, BadInputIsCountedInANoteAndTheRestIsRead) {
   const std::string line = "string 3d {\n data {\n 1 2 3\n 4 5 6\n }\n}\n";
   const family_test::BadCase cases[] = {
+      {"a brace on the line below its statement",
+       "model \"M\"\n{\nstring 3d\n  // its block\n{\n data\n {\n 1 2 3\n }\n}\n}\n", DEX_RESULT_OK, 1,
+       "1 objects and surfaces read"},
       {"an empty file", "", DEX_RESULT_WRONG_FORMAT, 0, "no model, string or tin in the file"},
       {"no 12d at all", "hello world\n", DEX_RESULT_WRONG_FORMAT, 0,
        "in.12da(1): an unknown statement: hello"},
