@@ -91,7 +91,7 @@ KofRecord readRecord(std::wstring_view line) {
   KofRecord record;
   const std::wstring_view content = trimmed(line);
   if (content.empty()) return record;
-  if (content.front() == record::kComment) {
+  if (content.front() == record::kComment || content.front() == record::kSection) {
     record.kind = KofRecord::EKind::COMMENT;
     return record;
   }

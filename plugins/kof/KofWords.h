@@ -11,6 +11,7 @@ struct FormatFamily;
 //
 //   -05 PPPPPPPPPP KKKKKKKK XXXXXXXX.XXX YYYYYYY.YYY ZZZZ.ZZZ     a comment (here the column ruler)
 //    00 Oppdrag ...                                              header and job records
+//   .PUNKT                                                       a section mark
 //    05 P1         8300     6650000.000  500000.000   12.345      a point: name, code, north, east, height
 //    09_91                                                       a line begins: the points after it
 //    09_92                                                       the line before goes on
@@ -41,6 +42,7 @@ inline constexpr const wchar_t* kJob = L"01";
 inline constexpr const wchar_t* kPoint = L"05";
 inline constexpr const wchar_t* kLineControl = L"09";
 inline constexpr const wchar_t kComment = L'-';
+inline constexpr const wchar_t kSection = L'.';  // a section mark (".PUNKT"), read over
 }  // namespace record
 
 // The codes of a line control record ("09_91").
