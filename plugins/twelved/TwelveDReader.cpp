@@ -1,6 +1,7 @@
 #include "TwelveDReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "pointfiles/LineValues.h"
 
@@ -23,6 +24,9 @@ int dimensionOf(const std::wstring& type) {
   if (type == word::k4d || type == word::kPoint) return 4;
   return 3;
 }
+
+// Far more points than a tin can hold; a corner above names none.
+constexpr double kMostPoints = 1e15;
 
 bool isYes(const std::wstring& text) {
   return text == L"1" || text == L"true" || text == L"yes";
@@ -223,11 +227,12 @@ void TwelveDReader::dataRow() {
       std::array<long long, 3> corners{};
       for (std::size_t k = 0; k < corners.size(); ++k) {
         if (!numberAt(k, number)) return;
-        corners[k] = static_cast<long long>(number);
-        if (number != static_cast<double>(corners[k]) || corners[k] < 1) {
+        // Checked before the cast: a number beyond the integers' range has no integer to be.
+        if (!(number >= 1.0 && number <= kMostPoints) || number != std::floor(number)) {
           problems_.add(line_, L"a triangle corner that is no point number: " + tokens_[k].text);
           return;
         }
+        corners[k] = static_cast<long long>(number);
       }
       tin_.triangles.push_back(corners);
       return;

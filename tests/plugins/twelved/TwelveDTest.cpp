@@ -92,6 +92,9 @@ TEST_F(TwelveD, BadInputIsCountedInANoteAndTheRestIsRead) {
       {"a triangle naming no point",
        "tin {\n points {\n 0 0 1\n 1 0 1\n 0 1 1\n }\n triangles {\n 1 2 3\n 1 2 4\n }\n}\n",
        twelved::kResultSkipped, 1, "not held: 1 triangles naming no point"},
+      {"a triangle corner that is no point number",
+       "tin {\n points {\n 0 0 1\n 1 0 1\n 0 1 1\n }\n triangles {\n 1 2 1e300\n 1 2 3\n }\n}\n",
+       twelved::kResultSkipped, 1, "in.12da(8): a triangle corner that is no point number: 1e300"},
       {"a chainage", "string 3d {\n chainage 100\n data {\n 1 2 3\n 4 5 6\n }\n}\n", twelved::kResultSkipped,
        1, "not held: 1 chainages"},
   };
