@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "FormatFamily.h"
@@ -20,6 +22,18 @@ inline int objectsAndSurfaces(vyn::ie::DexData& data) {
   const vyn::ie::DexDataset& dataset = *data.getCurDataset();
   return dataset.getNumberOfElements(vyn::ie::OBJECT_TYPE_ALL, vyn::ie::IDexStateInterface::ANY_STATE) +
          dataset.getNumberOfSurfaces();
+}
+
+// Settings of the data kinds whose bits (from bit 0 on, in the order given) steering sets.
+inline vyn::ie::DexSettings steeredSettings(std::uint8_t steering,
+                                            std::initializer_list<vyn::ie::EDexDataType> kinds) {
+  vyn::ie::DexSettings settings;
+  unsigned bit = 1;
+  for (const vyn::ie::EDexDataType kind : kinds) {
+    if ((steering & bit) != 0) settings.addDataType(kind);
+    bit <<= 1;
+  }
+  return settings;
 }
 
 inline void checkTextRoundTrip(const vyn::ie::families::FormatFamily& family, const wchar_t* formatId,

@@ -14,10 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dex_fuzz::silenceLogs();
   dex_fuzz::FuzzInput bytes(data, size);
   const std::uint8_t steering = bytes.takeByte();
-  DexSettings settings;
-  if ((steering & 1u) != 0) settings.addDataType(POINTS);
-  if ((steering & 2u) != 0) settings.addDataType(LINES);
-  if ((steering & 4u) != 0) settings.addDataType(POINT_LISTS);
-  dex_fuzz::checkTextRoundTrip(kof::kFamily, kof::kFormatId, kof::kResultSkipped, settings, bytes.takeRest());
+  dex_fuzz::checkTextRoundTrip(kof::kFamily, kof::kFormatId, kof::kResultSkipped,
+                               dex_fuzz::steeredSettings(steering, {POINTS, LINES, POINT_LISTS}),
+                               bytes.takeRest());
   return 0;
 }
