@@ -34,7 +34,7 @@ class KofBuilder {
 
   void add(const KofRecord& record, int line) {
     if (!record.fault.empty()) {
-      problem(line, record.fault);
+      problem(line, record.fault + L"; left out");
       return;
     }
     if (record.kind == KofRecord::EKind::POINT) {
@@ -47,12 +47,12 @@ class KofBuilder {
 
   void finish(int line) {
     if (inLine_) {
-      problem(line, L"a line that does not end");
+      problem(line, L"a line that does not end; it ends with the file");
       endLine(false);
     }
     for (const auto& [number, reason] : traced_)
-      VYN_TRACE_ALWAYS(L"%ls(%d): %ls; left out", file_, number, reason.c_str());
-    if (problems_ > 0) VYN_TRACE_ALWAYS(L"%ls: %d records left out", file_, problems_);
+      VYN_TRACE_ALWAYS(L"%ls(%d): %ls", file_, number, reason.c_str());
+    if (problems_ > 0) VYN_TRACE_ALWAYS(L"%ls: %d records left out or lines ended early", file_, problems_);
     VYN_TRACE_ALWAYS(L"%ls: %d points, %d lines, %d areas read", file_, made_[0], made_[1], made_[2]);
   }
 
@@ -89,13 +89,13 @@ class KofBuilder {
   void control(int code, int line) {
     if (code == control::kBegin || code == control::kGoOn) {
       if (inLine_) {
-        problem(line, L"a line begins before the line before ends");
+        problem(line, L"a line begins before the line before ends; that line ends there");
         endLine(false);
       }
       inLine_ = true;
       goingOn_ = code == control::kGoOn ? last_ : nullptr;
     } else if (!inLine_) {
-      problem(line, L"a line ends that did not begin");
+      problem(line, L"a line ends that did not begin; left out");
     } else {
       endLine(code == control::kClose);
     }

@@ -16,7 +16,7 @@ void traceNotes(const CVynStringT<wchar_t>& fileName, const TwelveDReader& reade
   const wchar_t* file = fileName.GetString();
   const ReadProblems& problems = reader.problems();
   for (const auto& [line, reason] : problems.traced)
-    VYN_TRACE_ALWAYS(L"%ls(%d): %ls; left out", file, line, reason.c_str());
+    VYN_TRACE_ALWAYS(L"%ls(%d): %ls", file, line, reason.c_str());
   if (problems.count > 0) {
     std::wstring unknown;
     for (const auto& [keyword, count] : problems.unknown)

@@ -110,7 +110,7 @@ void TwelveDReader::statement(bool opens) {
   } else if (frame == EFrame::SKIP) {
     if (opens) open(Frame(EFrame::SKIP));
   } else if (tokens_.empty() || tokens_.front().quoted) {
-    problems_.add(line_, L"a statement without keyword");
+    problems_.add(line_, L"a statement without keyword; left out");
     if (opens) open(Frame(EFrame::SKIP));
   } else {
     const std::wstring keyword = tokens_.front().text;
@@ -229,7 +229,8 @@ void TwelveDReader::dataRow() {
         if (!numberAt(k, number)) return;
         // Checked before the cast: a number beyond the integers' range has no integer to be.
         if (!(number >= 1.0 && number <= kMostPoints) || number != std::floor(number)) {
-          problems_.add(line_, L"a triangle corner that is no point number: " + tokens_[k].text);
+          problems_.add(line_,
+                        L"a triangle corner that is no point number: " + tokens_[k].text + L"; left out");
           return;
         }
         corners[k] = static_cast<long long>(number);
@@ -274,7 +275,7 @@ void TwelveDReader::open(Frame frame) {
 
 void TwelveDReader::close() {
   if (frames_.empty()) {
-    problems_.add(line_, L"a closing brace without a block");
+    problems_.add(line_, L"a closing brace without a block; left out");
     return;
   }
   Frame frame = std::move(frames_.back());
@@ -291,20 +292,20 @@ void TwelveDReader::close() {
 void TwelveDReader::finish() {
   if (!tokens_.empty()) flushHeld();
   while (!frames_.empty()) {
-    problems_.add(frames_.back().line, L"a block that is not closed");
+    problems_.add(frames_.back().line, L"a block that is not closed; closed at the end of the file");
     close();
   }
 }
 
 void TwelveDReader::unknown(const std::wstring& keyword, bool opens) {
   ++problems_.unknown[keyword];
-  problems_.add(line_, L"an unknown statement: " + keyword);
+  problems_.add(line_, L"an unknown statement: " + keyword + L"; left out");
   if (opens) open(Frame(EFrame::SKIP));
 }
 
 bool TwelveDReader::textAt(std::size_t index, std::wstring& text) {
   if (index >= tokens_.size()) {
-    problems_.add(line_, L"a value missing after " + tokens_.front().text);
+    problems_.add(line_, L"a value missing after " + tokens_.front().text + L"; left out");
     return false;
   }
   text = tokens_[index].text;
@@ -315,7 +316,7 @@ bool TwelveDReader::numberAt(std::size_t index, double& value) {
   std::wstring text;
   if (!textAt(index, text)) return false;
   if (point_files::parseNumber(text, value)) return true;
-  problems_.add(line_, L"not a number: " + text);
+  problems_.add(line_, L"not a number: " + text + L"; left out");
   return false;
 }
 
