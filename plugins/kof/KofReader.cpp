@@ -107,7 +107,8 @@ KofRecord readRecord(std::wstring_view line) {
         trimmed(content.substr(kind.size() + (content.size() > kind.size() ? 1 : 0)));
     const std::vector<std::wstring_view> words = wordsOf(rest);
     double code = 0.0;
-    if (!words.empty() && point_files::parseNumber(words.front(), code))
+    // Codes are two digits: a number beyond is no code, and is not cast to one.
+    if (!words.empty() && point_files::parseNumber(words.front(), code) && code >= 0.0 && code < 100.0)
       record.control = static_cast<int>(code);
     if (record.control != control::kBegin && record.control != control::kGoOn &&
         record.control != control::kClose && record.control != control::kEnd)

@@ -76,6 +76,8 @@ TEST_F(Kof, BadInputIsCountedInANoteAndTheRestIsRead) {
        "in.kof(2): a record of unknown kind 77"},
       {"an unknown line control", "09_95\n" + point, kof::kResultSkipped, 1,
        "in.kof(1): a line control of no known code"},
+      {"a line control beyond any code", "09_9e60\n" + point, kof::kResultSkipped, 1,
+       "in.kof(1): a line control of no known code"},
       {"a line that does not end", point + "09_91\n" + point + point, kof::kResultSkipped, 2,
        "in.kof(4): a line that does not end"},
       {"a line begun inside a line", "09_91\n" + point + point + "09_91\n" + point + point + "09_99\n",
