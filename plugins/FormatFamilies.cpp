@@ -2,16 +2,19 @@
 
 #include "dxf/DxfWords.h"
 #include "gsi/GsiWords.h"
+#include "kof/KofWords.h"
 #include "landxml/LandXmlWords.h"
 #include "nikon/NikonWords.h"
 #include "pointfiles/PointLayout.h"
+#include "twelved/TwelveDWords.h"
 
 namespace vyn::ie::families {
 namespace {
 
 // A family is added here and in a folder of its own (see plugins/CMakeLists.txt).
 const FormatFamily* const kFamilies[] = {
-    &point_files::kFamily, &dxf::kFamily, &landxml::kFamily, &gsi::kFamily, &nikon::kFamily,
+    &point_files::kFamily, &dxf::kFamily, &landxml::kFamily, &gsi::kFamily,
+    &twelved::kFamily,     &kof::kFamily, &nikon::kFamily,
 };
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "GsiReader.h"
 #include "GsiRecordBuilder.h"
 #include "GsiWords.h"
-#include "LineFile.h"
 #include "RawImport.h"
+#include "TextLines.h"
 #include "hostlibs/VynLogging.h"
 #include "ieObjects/IEData.h"
 
@@ -73,18 +73,17 @@ EDexResult GsiImporter::doImport() {
   GsiLineReader reader;
   std::vector<GsiBadWord> bad;
   int records = 0;
-  const families::ELinesRead read =
-      families::readLines(*data, fileName, [&](int lineNumber, const CVynStringT<wchar_t>& line) {
-        if (!reader.read(line.view())) return;
-        report.variant(reader.variant());
-        bad = reader.badWords();
-        if (builder.add(reader.words(), bad)) ++records;
-        report.badWords(lineNumber, bad);
-      });
-  if (read == families::ELinesRead::CANNOT_OPEN) return DEX_RESULT_FILE_ERROR;
+  const EDexResult read = families::readLines(*data, fileName, [&](std::wstring_view line, int lineNumber) {
+    if (!reader.read(line)) return;
+    report.variant(reader.variant());
+    bad = reader.badWords();
+    if (builder.add(reader.words(), bad)) ++records;
+    report.badWords(lineNumber, bad);
+  });
+  if (read == DEX_RESULT_FILE_ERROR) return read;
   const GsiTally& tally = builder.tally();
   report.finish(tally);
-  if (read == families::ELinesRead::STOPPED) return DEX_RESULT_STOPPED;
+  if (read == DEX_RESULT_STOPPED) return read;
   raw.finish();
   if (records == 0) {
     VYN_TRACE_ALWAYS(L"%ls: no GSI record in the file", fileName.GetString());

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "LineFile.h"
 #include "NikonRecordBuilder.h"
 #include "NikonWords.h"
 #include "RawImport.h"
 #include "RawValues.h"
+#include "TextLines.h"
 #include "hostlibs/VynLogging.h"
 #include "ieObjects/IEData.h"
 
@@ -78,20 +78,19 @@ EDexResult NikonImporter::doImport() {
   std::vector<std::wstring_view> fields;
   std::vector<std::wstring> problems;
   int traced = 0;
-  const families::ELinesRead read =
-      families::readLines(*data, fileName, [&](int lineNumber, const CVynStringT<wchar_t>& line) {
-        splitFields(line.view(), fields);
-        if (fields.empty()) return;
-        problems.clear();
-        builder.add(fields, problems);
-        for (const std::wstring& problem : problems)
-          if (++traced <= kTracedProblems)
-            VYN_TRACE_ALWAYS(L"%ls: line %d: %ls", fileName.GetString(), lineNumber, problem.c_str());
-      });
-  if (read == families::ELinesRead::CANNOT_OPEN) return DEX_RESULT_FILE_ERROR;
+  const EDexResult read = families::readLines(*data, fileName, [&](std::wstring_view line, int lineNumber) {
+    splitFields(line, fields);
+    if (fields.empty()) return;
+    problems.clear();
+    builder.add(fields, problems);
+    for (const std::wstring& problem : problems)
+      if (++traced <= kTracedProblems)
+        VYN_TRACE_ALWAYS(L"%ls: line %d: %ls", fileName.GetString(), lineNumber, problem.c_str());
+  });
+  if (read == DEX_RESULT_FILE_ERROR) return read;
   const NikonTally& tally = builder.tally();
   traceTally(fileName, tally);
-  if (read == families::ELinesRead::STOPPED) return DEX_RESULT_STOPPED;
+  if (read == DEX_RESULT_STOPPED) return read;
   if (tally.records() == 0) {
     VYN_TRACE_ALWAYS(L"%ls: no Nikon RAW record in the file", fileName.GetString());
     return DEX_RESULT_WRONG_FORMAT;

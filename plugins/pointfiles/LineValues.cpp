@@ -21,6 +21,8 @@ bool isTrimmed(wchar_t ch) {
   return isSpace(ch) || ch == L'\uFEFF';
 }
 
+}  // namespace
+
 std::wstring_view trimmed(std::wstring_view text) {
   while (!text.empty() && isTrimmed(text.front()))
     text.remove_prefix(1);
@@ -28,8 +30,6 @@ std::wstring_view trimmed(std::wstring_view text) {
     text.remove_suffix(1);
   return text;
 }
-
-}  // namespace
 
 LineSplitter::LineSplitter(const PointLayout& layout)
     : layout_(layout), fixedLayout_(toAsciiSettings(layout)) {

@@ -47,6 +47,9 @@ class LineSplitter {
 // False for an empty text, for anything else after the number, and for infinities and NaN.
 bool parseNumber(std::wstring_view text, double& value, bool decimalComma = false);
 
+// text without the blanks, tabs, line ends and zero-width no-break spaces around it.
+std::wstring_view trimmed(std::wstring_view text);
+
 // True when text is blank (blanks, tabs and line ends only).
 bool isBlankText(std::wstring_view text);
 

@@ -14,10 +14,10 @@ namespace vyn::ie::point_files {
 namespace {
 
 // The registry lists CSV for export and the customizable ASCII points for import; both are read and
-// written.
+// written. The rows of fixed columns are served in their registry directions.
 constexpr families::ServedRow kRows[] = {
-    {kCsvFormatId, true, true},
-    {kCustomAsciiFormatId, true, true},
+    {kCsvFormatId, true, true},        {kCustomAsciiFormatId, true, true}, {kNezFormatId, true, true},
+    {kNezStringsFormatId, true, true}, {kCsvColumnsFormatId, true, true},  {kCsvCodesFormatId, false, true},
 };
 
 constexpr std::size_t kExaminedLines = 40;
@@ -25,8 +25,8 @@ constexpr std::ptrdiff_t kPreambleLines = 5;  // a title, a job line, a header n
 
 // A table of points: lines of two numbers or more under one delimiter, after at most a few lines of
 // preamble. 50 when nine lines in ten from the first line of numbers on are such lines, 55 for the row
-// whose own delimiter the file uses (CSV for commas, the customizable points for any other); 0
-// otherwise.
+// whose own delimiter the file uses (CSV for commas, the customizable points for any other); 45 for
+// the rows of fixed columns, which a file cannot be told to be by its numbers; 0 otherwise.
 int contentFit(const DexFormat& format, std::string_view head) {
   std::vector<NumberedLine> lines;
   for (std::wstring& line : families::headLines(head, kExaminedLines))
@@ -43,6 +43,7 @@ int contentFit(const DexFormat& format, std::string_view head) {
   const auto table = static_cast<std::size_t>(std::count_if(first, lines.end(), isTableLine));
   const auto rows = static_cast<std::size_t>(lines.end() - first);
   if (table == 0 || table * 10 < rows * 9) return 0;
+  if (hasFixedColumns(&format)) return 45;
   const bool ownDelimiter = format.isIdEqual(kCsvFormatId) == (delimiter == L',');
   return ownDelimiter ? 55 : 50;
 }

@@ -21,6 +21,7 @@
 #include "ieObjects/IELayers.h"
 #include "ieObjects/IEPoints.h"
 #include "ieUtils/IEFileReaders.h"
+#include "ieUtils/IELinework.h"
 #include "ieUtils/IENaturalNames.h"
 
 namespace vyn::ie::point_files {
@@ -350,6 +351,10 @@ EDexResult PointFileImporter::doImport() {
     }
   }
   progress.setImportPosition(bytesTotal, bytesTotal);
+  // The points of one code string are the vertices of one line, as the field crew strung them.
+  if (format->isIdEqual(kNezStringsFormatId) && settings.hasDataType(LINES) && !DexData::stopProcess_)
+    VYN_TRACE_ALWAYS(L"%ls: %d polylines joined from the points' code strings", fileName.GetString(),
+                     utils::createLineworkFromCodes(*dataset));
   traceNotes(fileName, findings);
   if (DexData::stopProcess_) return DEX_RESULT_STOPPED;
   if (findings.points == 0 && layout.delimiterFrom == ESource::GIVEN)

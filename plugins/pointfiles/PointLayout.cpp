@@ -7,7 +7,14 @@ namespace vyn::ie::point_files {
 using namespace ascii_fields;
 
 bool isPointFileFormat(const DexFormat* format) {
-  return format != nullptr && (format->isIdEqual(kCsvFormatId) || format->isIdEqual(kCustomAsciiFormatId));
+  return format != nullptr && (format->isIdEqual(kCsvFormatId) || format->isIdEqual(kCustomAsciiFormatId) ||
+                               hasFixedColumns(format));
+}
+
+bool hasFixedColumns(const DexFormat* format) {
+  return format != nullptr &&
+         (format->isIdEqual(kNezFormatId) || format->isIdEqual(kNezStringsFormatId) ||
+          format->isIdEqual(kCsvColumnsFormatId) || format->isIdEqual(kCsvCodesFormatId));
 }
 
 EColumn columnOf(EType type) {
@@ -61,12 +68,10 @@ std::wstring PointLayout::label(std::size_t column) const {
 
 namespace {
 
-void setCsvColumns(PointLayout& layout) {
-  layout.fields = {{FIELD_NAME, 0, 0},
-                   {FIELD_NORTHING, 0, 0},
-                   {FIELD_EASTING, 0, 0},
-                   {FIELD_HEIGHT, 0, 0},
-                   {FIELD_FULL_CODES, 0, 0}};
+// Name, Northing, Easting, Ht and, unless it is FIELD_UNKNOWN, a code column.
+void setCsvColumns(PointLayout& layout, EType codes = FIELD_FULL_CODES) {
+  layout.fields = {{FIELD_NAME, 0, 0}, {FIELD_NORTHING, 0, 0}, {FIELD_EASTING, 0, 0}, {FIELD_HEIGHT, 0, 0}};
+  if (codes != FIELD_UNKNOWN) layout.fields.push_back({codes, 0, 0});
   layout.fixedWidth = false;
   layout.headerLine = false;
   layout.quoteAlways = false;
@@ -88,17 +93,35 @@ bool setCustomColumns(const DexUserAsciiSettingsData& ascii, PointLayout& layout
   return true;
 }
 
+// The columns of a row of fixed columns.
+void setFixedColumns(const DexFormat& format, PointLayout& layout) {
+  const bool csv = format.isIdEqual(kCsvColumnsFormatId) || format.isIdEqual(kCsvCodesFormatId);
+  EType codes = FIELD_UNKNOWN;
+  if (format.isIdEqual(kNezStringsFormatId)) codes = FIELD_CODES_AND_STRINGS;
+  if (format.isIdEqual(kCsvColumnsFormatId)) codes = FIELD_CODES;
+  if (format.isIdEqual(kCsvCodesFormatId)) codes = FIELD_FULL_CODES;
+  setCsvColumns(layout, codes);
+  layout.headerLine = csv;
+  layout.columnsFrom = ESource::GIVEN;
+}
+
 }  // namespace
 
 bool makeLayout(const DexFormat* format, const DexSettings& settings, bool forImport, PointLayout& layout) {
   if (!isPointFileFormat(format)) return false;
   layout = PointLayout();
-  const DexUserAsciiSettingsData* ascii = settings.userAsciiSettings;
-  const bool csv = format->isIdEqual(kCsvFormatId);
+  const bool fixedColumns = hasFixedColumns(format);
+  const DexUserAsciiSettingsData* ascii = fixedColumns ? nullptr : settings.userAsciiSettings;
+  const bool csv = format->isIdEqual(kCsvFormatId) || fixedColumns;
   const bool customColumns = ascii != nullptr && (forImport || !csv) && setCustomColumns(*ascii, layout);
-  if (!customColumns) setCsvColumns(layout);
+  if (fixedColumns) {
+    setFixedColumns(*format, layout);
+  } else if (!customColumns) {
+    setCsvColumns(layout);
+  }
   // A CSV file is delimited whatever widths the custom layout gives.
-  if (csv) layout.fixedWidth = layout.headerLine = false;
+  if (csv) layout.fixedWidth = false;
+  if (csv && !fixedColumns) layout.headerLine = false;
   // Names and codes may hold semicolons: the file this format's writer made must read back by its comma.
   layout.commaFirst = csv;
   const bool delimiterGiven = ascii != nullptr && !csv && ascii->delimiter != kDelimiterToFind;

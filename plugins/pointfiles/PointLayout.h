@@ -25,6 +25,11 @@ extern const families::FormatFamily kFamily;
 // The formats the point-file plug-ins read and write.
 inline constexpr const wchar_t* kCsvFormatId = L"{A9A6A37F-F823-4509-9B41-3AC02B45CAA2}";
 inline constexpr const wchar_t* kCustomAsciiFormatId = L"{5F39DDC1-F0FD-4F27-938A-96EFF426CD60}";
+// The rows of fixed columns (see makeLayout).
+inline constexpr const wchar_t* kNezFormatId = L"{C28340E5-29DB-4F31-A9EE-0885BD1C377D}";
+inline constexpr const wchar_t* kNezStringsFormatId = L"{D5869690-A38F-4817-B1E0-D56A324C4913}";
+inline constexpr const wchar_t* kCsvColumnsFormatId = L"{C75FB268-FB39-4C95-822A-5F444FCA6715}";
+inline constexpr const wchar_t* kCsvCodesFormatId = L"{D89E8B16-B6BC-4EAD-86A6-742DD336E02B}";
 
 // The remark an importer answers when it dropped lines (no name or no coordinates) but read at least
 // one point: a success (above 0) that a host must not take for a plain DEX_RESULT_OK. The notes name
@@ -35,8 +40,10 @@ inline constexpr int kNotedLines = 10;
 // The delimiter of settings that leave it to the importer to find it in the file.
 inline constexpr wchar_t kDelimiterToFind = L'\0';
 
-// True for the two formats above.
+// True for the formats above.
 bool isPointFileFormat(const DexFormat* format);
+// True for the rows whose columns are fixed whatever the settings say.
+bool hasFixedColumns(const DexFormat* format);
 
 // What a column holds, as the importer and the exporter treat it.
 enum class EColumn {
@@ -98,7 +105,11 @@ struct PointLayout {
 //    layout in order, its delimiter and flags; the columns are of fixed width when any field gives
 //    a width. Without custom ASCII settings, or with no point field in them, the CSV columns. The
 //    delimiter kDelimiterToFind (or no custom ASCII settings) leaves it to the importer.
-// A header line that names the columns takes precedence over both when a file is read (the importer
+//  - The rows of fixed columns, comma-delimited, texts quoted only when they need it:
+//    "NEZ": Name, Northing, Easting, Ht; "NEZ w/strings": the same and Codes&Strings; "CSV": a header
+//    line, then Name, Northing, Easting, Ht, Codes; "CSV w/codes": a header line, then Name, Northing,
+//    Easting, Ht, FullCodes.
+// A header line that names the columns takes precedence over all when a file is read (the importer
 // finds it). The units come from the settings' distUnits (ANY_UNITS converts nothing), the decimals
 // from coordDecimals. False for another format.
 bool makeLayout(const DexFormat* format, const DexSettings& settings, bool forImport, PointLayout& layout);

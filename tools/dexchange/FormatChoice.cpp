@@ -91,13 +91,22 @@ int extensionMatch(const DexFormat& format, const std::string& extension) {
   return 0;
 }
 
+// 1 for a row the registry lists for one direction alone: the plain format of its extension, before the
+// two-way rows that are its special layouts ("CSV (Comma delimited)" before "NEZ (*.csv)", "Leica GSI
+// Files", which reads both variants, before "GSI8 (*.gsi)").
+int oneDirectionRow(const DexFormat& format) {
+  return format.getDataDirections() != DexFormat::IMPORT_AND_EXPORT ? 1 : 0;
+}
+
 // The formats of the extension, best first: those the tool serves in the direction (only those with
-// servedOnly), then the own extension before a filter's, then the registry's order.
+// servedOnly), then the own extension before a filter's, then the rows of one direction, then the
+// registry's order.
 Matches byExtension(const std::string& extension, bool forExport, bool servedOnly = false) {
   Matches matches =
       formatsWhere([&](const DexFormat& format) { return extensionMatch(format, extension) > 0; });
   const auto rank = [&](const Match& match) {
-    return service(*match.format, forExport) * 4 + extensionMatch(*match.format, extension);
+    return service(*match.format, forExport) * 8 + extensionMatch(*match.format, extension) * 2 +
+           oneDirectionRow(*match.format);
   };
   std::stable_sort(matches.begin(), matches.end(),
                    [&](const Match& a, const Match& b) { return rank(a) > rank(b); });

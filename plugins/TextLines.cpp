@@ -1,4 +1,4 @@
-#include "LineFile.h"
+#include "TextLines.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,26 +25,26 @@ std::uint64_t fileSizeOf(const CVynStringT<wchar_t>& fileName) {
 
 }  // namespace
 
-ELinesRead readLines(DexData& data, const CVynStringT<wchar_t>& fileName,
-                     const std::function<void(int, const CVynStringT<wchar_t>&)>& take) {
+EDexResult readLines(DexData& data, const CVynStringT<wchar_t>& fileName,
+                     const std::function<void(std::wstring_view line, int number)>& take) {
   DexTextFile file(kReadBlockSize);
-  if (file.Open(fileName) == 0) return ELinesRead::CANNOT_OPEN;
+  if (file.Open(fileName) == 0) return DEX_RESULT_FILE_ERROR;
   const std::uint64_t bytesTotal = fileSizeOf(fileName);
   DexRunProgress& progress = data.getProgress();
   progress.setImportPosition(0, bytesTotal);
   CVynStringT<wchar_t> line;
   std::uint64_t charactersRead = 0;
-  int lineNumber = 0;
+  int number = 0;
   while (file.ReadString(line)) {
-    ++lineNumber;
+    ++number;
     charactersRead += static_cast<std::uint64_t>(line.GetLength()) + 1;
-    if (lineNumber % kStopCheckLines == 0 && DexData::stopProcess_) return ELinesRead::STOPPED;
-    if (lineNumber % kProgressLines == 0)
+    if (number % kStopCheckLines == 0 && DexData::stopProcess_) return DEX_RESULT_STOPPED;
+    if (number % kProgressLines == 0)
       progress.setImportPosition(std::min(charactersRead, bytesTotal), bytesTotal);
-    take(lineNumber, line);
+    take(line.view(), number);
   }
   progress.setImportPosition(bytesTotal, bytesTotal);
-  return ELinesRead::DONE;
+  return DEX_RESULT_OK;
 }
 
 }  // namespace vyn::ie::families
