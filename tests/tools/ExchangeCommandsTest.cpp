@@ -155,11 +155,11 @@ TEST(InfoCommand, NamesTheFormatByGuidIndexNameTitlePrefixOrExtension) {
     EXPECT_TRUE(contains(run.out, "format:   Customizable ASCII")) << from << "\n" << run.out;
     EXPECT_TRUE(contains(run.out, "design points: 2\n")) << from << "\n" << run.out;
   }
-  // A name that two formats the tool reads share is refused with both; the full name decides.
-  EXPECT_TRUE(contains(runApart("info " + sample() + " --from csv").err,
-                       "\"csv\" fits 2 formats: 64 CSV (Comma delimited) (.csv), 75 CSV (*.csv)"));
-  EXPECT_TRUE(contains(runApart("info " + sample() + " --from 'CSV (Comma delimited)'").out,
-                       "format:   CSV (Comma delimited) (.csv)"));
+  // A name that formats the tool reads share picks the plain row (of one direction) before the two-way
+  // layouts; the full name decides.
+  EXPECT_TRUE(
+      contains(runApart("info " + sample() + " --from csv").out, "format:   CSV (Comma delimited) (.csv)"));
+  EXPECT_TRUE(contains(runApart("info " + sample() + " --from 'CSV (*.csv)'").out, "format:   CSV (*.csv)"));
 }
 
 // The JSON report, read by Python's json module as a script would.

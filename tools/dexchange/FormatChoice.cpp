@@ -124,13 +124,19 @@ Matches bestByExtension(const std::string& extension, bool forExport) {
   return matches;
 }
 
+// Of several formats a name fits that the tool serves alike, the rows of one direction, as by extension
+// (the title "CSV" names "CSV (Comma delimited)" before the two-way "CSV (*.csv)").
 Matches byName(const std::string& wanted, bool forExport) {
-  return bestServed(formatsWhere([&wanted](const DexFormat& format) {
-                      return lowerCase(utf8(format.getName())) == wanted ||
-                             lowerCase(plainName(format)) == wanted ||
-                             lowerCase(utf8(format.getTitle())) == wanted;
-                    }),
-                    forExport);
+  Matches matches = bestServed(formatsWhere([&wanted](const DexFormat& format) {
+                                 return lowerCase(utf8(format.getName())) == wanted ||
+                                        lowerCase(plainName(format)) == wanted ||
+                                        lowerCase(utf8(format.getTitle())) == wanted;
+                               }),
+                               forExport);
+  const auto twoWay = [](const Match& match) { return oneDirectionRow(*match.format) == 0; };
+  if (!std::all_of(matches.begin(), matches.end(), twoWay))
+    matches.erase(std::remove_if(matches.begin(), matches.end(), twoWay), matches.end());
+  return matches;
 }
 
 Matches byPrefix(const std::string& wanted) {
