@@ -1,9 +1,11 @@
 #include "FormatFamilies.h"
 
 #include "dxf/DxfWords.h"
+#include "fbk/FbkWords.h"
 #include "gsi/GsiWords.h"
 #include "landxml/LandXmlWords.h"
 #include "pointfiles/PointLayout.h"
+#include "rw5/Rw5Words.h"
 
 namespace vyn::ie::families {
 namespace {
@@ -14,6 +16,8 @@ const FormatFamily* const kFamilies[] = {
     &dxf::kFamily,
     &landxml::kFamily,
     &gsi::kFamily,
+    &rw5::kFamily,
+    &fbk::kFamily,
 };
 
 }  // namespace
