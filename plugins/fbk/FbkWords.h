@@ -45,7 +45,7 @@ inline constexpr std::wstring_view kNote = L"NOTE";
 // Commands of the office program (atmosphere, figures) that carry no observation.
 inline constexpr std::wstring_view kPassedOver[] = {L"TEMP", L"PRESS", L"ATMOS", L"CR",    L"PPM",  L"SCALE",
                                                     L"BEG",  L"BEGIN", L"END",   L"CONT", L"CLOSE", L"C3",
-                                                    L"MCS",  L"MCE",   L"PC",    L"PT",   L"NOTE"};
+                                                    L"MCS",  L"MCE",   L"PC",    L"PT"};
 }  // namespace command
 
 namespace word {

@@ -68,6 +68,7 @@ void FbkWriter::setup(const DexTSRawStn& station) {
 
 void FbkWriter::backbearing(const DexTSRawBkb& backbearing) {
   const DexTSRawData* values = backbearing.getTSRawData();
+  prism(backbearing.getTargetHeight());
   backsight_.assign(backbearing.getName().view());
   out_ += "BS";
   word(backsight_);
@@ -96,12 +97,7 @@ void FbkWriter::sight(const DexTSRawDataSightInterface& sight, ShotKind kind) {
     angle(circle);
     end();
   }
-  if (sight.getTargetHeight() != prism_) {
-    prism_ = sight.getTargetHeight();
-    out_ += "PRISM";
-    distance(prism_, kDistanceDecimals);
-    end();
-  }
+  prism(sight.getTargetHeight());
   const double second = values->getTSRawData(DexTSRawData::SECOND_VALUE);
   const double third = values->getTSRawData(DexTSRawData::THIRD_VALUE);
   if (values->getContentsType() == DexTSRawData::CONTENTS_HVD) {
@@ -119,6 +115,14 @@ void FbkWriter::sight(const DexTSRawDataSightInterface& sight, ShotKind kind) {
     angle(second);
   }
   description(collector::descriptionOf(dynamic_cast<const DexCodesDataInterface*>(&sight), sight.getNote()));
+  end();
+}
+
+void FbkWriter::prism(double height) {
+  if (height == prism_) return;
+  prism_ = height;
+  out_ += "PRISM";
+  distance(prism_, kDistanceDecimals);
   end();
 }
 

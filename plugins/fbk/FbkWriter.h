@@ -15,7 +15,7 @@ namespace vyn::ie::fbk {
 //                                                          and the recorded coordinates of set-ups
 //   STN <name> <instrument height> ["description"]
 //   BS <point> <circle> [then AZ <station> <point> <azimuth>]
-//   PRISM <target height>                                  when it changes
+//   PRISM <target height>                                  when it changes (before a sight or BS)
 //   F1|F2 VA <name> <circle> <slope> <zenith> ["description"]   (F2 for a zenith above 180; an
 //                                                          angles-only sight with slope 0)
 //   F1 HD <name> <circle> <horizontal> <height difference> ["description"]
@@ -37,6 +37,7 @@ class FbkWriter final : public collector::CollectorWriter {
 
  private:
   void knownPoint(std::wstring_view name, double north, double east, double height, std::wstring_view description);
+  void prism(double height);
   void word(std::wstring_view text);
   void distance(double meters, int decimals);
   void angle(double degrees);
