@@ -52,8 +52,7 @@ struct Shot {
 
 Shot shotAt(int i) {
   return {100000 + i, static_cast<int>((7919LL * i) % (360 * 3600)), 85 * 3600 + (i % 36000) / 4,
-          static_cast<int>(5000 + (37LL * i) % 200000),
-          kCodes[i % std::size(kCodes)]};
+          static_cast<int>(5000 + (37LL * i) % 200000), kCodes[i % std::size(kCodes)]};
 }
 
 void packed(int seconds, char* out, std::size_t size) {
@@ -78,7 +77,8 @@ const std::string& rw5File() {
     const std::string file = fileFrom("DEXCHANGE_BENCH_RW5", "/tmp/dexchange-bench-1m.rw5");
     if (!std::ifstream(file).good()) {
       writeFile(file,
-                "JB,NMbench\r\nMO,AD0,UN1,SF1.00000000,EC0,EO0.0,AU0\r\nSP,PNBS,N 6000.0000,E 3000.0000,EL100.0000,--\r\n"
+                "JB,NMbench\r\nMO,AD0,UN1,SF1.00000000,EC0,EO0.0,AU0\r\nSP,PNBS,N 6000.0000,E "
+                "3000.0000,EL100.0000,--\r\n"
                 "OC,OP1,N 5000.0000,E 3000.0000,EL100.0000,--\r\nLS,HI1.5000,HR2.0000\r\n"
                 "BK,OP1,BPBS,BS0.0000,BC0.0000\r\nBD,OP1,FPBS,AR0.0000,ZE90.0000,SD1000.000,--\r\n",
                 [](const Shot& s, char* out, std::size_t size) {
@@ -86,8 +86,8 @@ const std::string& rw5File() {
                   char zenith[24];
                   packed(s.circleSeconds, circle, sizeof circle);
                   packed(s.zenithSeconds, zenith, sizeof zenith);
-                  return std::snprintf(out, size, "SS,OP1,FP%d,AR%s,ZE%s,SD%d.%03d,--%s\r\n", s.name, circle, zenith,
-                                       s.slopeMillimetres / 1000, s.slopeMillimetres % 1000, s.code);
+                  return std::snprintf(out, size, "SS,OP1,FP%d,AR%s,ZE%s,SD%d.%03d,--%s\r\n", s.name, circle,
+                                       zenith, s.slopeMillimetres / 1000, s.slopeMillimetres % 1000, s.code);
                 });
     }
     return file;
@@ -104,9 +104,9 @@ const std::string& csvFile() {
         const double zenith = s.zenithSeconds / 3600.0 * kPi / 180.0;
         const double slope = s.slopeMillimetres / 1000.0;
         const double level = slope * std::sin(zenith);
-        return std::snprintf(out, size, "%d,%.4f,%.4f,%.4f,%s\r\n", s.name, kNorth + level * std::cos(azimuth),
-                             kEast + level * std::sin(azimuth), kHeight + kInstrument + slope * std::cos(zenith) - kRod,
-                             s.code);
+        return std::snprintf(out, size, "%d,%.4f,%.4f,%.4f,%s\r\n", s.name,
+                             kNorth + level * std::cos(azimuth), kEast + level * std::sin(azimuth),
+                             kHeight + kInstrument + slope * std::cos(zenith) - kRod, s.code);
       });
     }
     return file;
@@ -160,7 +160,8 @@ void Rw5Export(benchmark::State& state) {
   const std::string out = rw5File() + ".out";
   for (auto _ : state) {
     std::remove(out.c_str());
-    if (loader.exportInTheSameThread(wide(out), format, nullptr) != DEX_RESULT_OK) state.SkipWithError("export failed");
+    if (loader.exportInTheSameThread(wide(out), format, nullptr) != DEX_RESULT_OK)
+      state.SkipWithError("export failed");
   }
   std::remove(out.c_str());
   state.SetItemsProcessed(static_cast<std::int64_t>(kShotCount) * state.iterations());

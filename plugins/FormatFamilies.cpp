@@ -12,12 +12,7 @@ namespace {
 
 // A family is added here and in a folder of its own (see plugins/CMakeLists.txt).
 const FormatFamily* const kFamilies[] = {
-    &point_files::kFamily,
-    &dxf::kFamily,
-    &landxml::kFamily,
-    &gsi::kFamily,
-    &rw5::kFamily,
-    &fbk::kFamily,
+    &point_files::kFamily, &dxf::kFamily, &landxml::kFamily, &gsi::kFamily, &rw5::kFamily, &fbk::kFamily,
 };
 
 }  // namespace

@@ -39,8 +39,8 @@ inline bool isImportResult(vyn::ie::EDexResult result) {
          result == vyn::ie::DEX_RESULT_WRONG_FORMAT;
 }
 
-inline int rawRoundTrip(const vyn::ie::families::FormatFamily& family, const wchar_t* formatId, const char* name,
-                        const std::uint8_t* data, std::size_t size) {
+inline int rawRoundTrip(const vyn::ie::families::FormatFamily& family, const wchar_t* formatId,
+                        const char* name, const std::uint8_t* data, std::size_t size) {
   using namespace vyn::ie;
   static const ScratchFile input(std::string(name) + "-in");
   static const ScratchFile output(std::string(name) + "-out");

@@ -7,7 +7,8 @@ namespace vyn::ie::fbk {
 FbkExporter::FbkExporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format)
     : CollectorExporter(data, fileName, format) {}
 
-std::unique_ptr<collector::CollectorWriter> FbkExporter::makeWriter(const DexSettings& settings, std::string& out) {
+std::unique_ptr<collector::CollectorWriter> FbkExporter::makeWriter(const DexSettings& settings,
+                                                                    std::string& out) {
   return std::make_unique<FbkWriter>(settings, out);
 }
 

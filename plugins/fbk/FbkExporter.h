@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rw5/CollectorExporter.h"
 #include "hostlibs/VynAlloc.h"
+#include "rw5/CollectorExporter.h"
 
 namespace vyn::ie::fbk {
 
@@ -14,7 +14,8 @@ class FbkExporter final : public collector::CollectorExporter {
   FbkExporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format);
 
  protected:
-  std::unique_ptr<collector::CollectorWriter> makeWriter(const DexSettings& settings, std::string& out) override;
+  std::unique_ptr<collector::CollectorWriter> makeWriter(const DexSettings& settings,
+                                                         std::string& out) override;
 };
 
 }  // namespace vyn::ie::fbk

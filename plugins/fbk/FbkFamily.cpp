@@ -19,11 +19,11 @@ constexpr families::ServedRow kRows[] = {
 };
 
 constexpr std::size_t kExaminedLines = 40;
-constexpr std::wstring_view kObservations[] = {command::kPoint,    command::kStation,  command::kBacksight,
-                                               command::kPrism,    command::kFaceLeft, command::kFaceRight,
-                                               command::kAngleDistance};
-constexpr std::wstring_view kSettings[] = {command::kJob, command::kUnits, command::kHorizontal, command::kVertical,
-                                           command::kAzimuth, command::kNote};
+constexpr std::wstring_view kObservations[] = {
+    command::kPoint,    command::kStation,   command::kBacksight,    command::kPrism,
+    command::kFaceLeft, command::kFaceRight, command::kAngleDistance};
+constexpr std::wstring_view kSettings[] = {command::kJob,      command::kUnits,   command::kHorizontal,
+                                           command::kVertical, command::kAzimuth, command::kNote};
 
 // A field book (nine in ten lines commands or "!" notes, one at least an observation command): 90; 0
 // otherwise.
@@ -33,13 +33,14 @@ int contentFit(const DexFormat&, std::string_view head) {
   std::size_t good = 0;
   std::size_t observations = 0;
   for (const std::wstring& text : lines) {
-    if (text.find_first_not_of(L" \t") != std::wstring::npos && text[text.find_first_not_of(L" \t")] == L'!') {
+    if (text.find_first_not_of(L" \t") != std::wstring::npos &&
+        text[text.find_first_not_of(L" \t")] == L'!') {
       ++good;
       continue;
     }
     if (!line.split(text)) continue;
-    const bool observation = std::find(std::begin(kObservations), std::end(kObservations), line[0]) !=
-                             std::end(kObservations);
+    const bool observation =
+        std::find(std::begin(kObservations), std::end(kObservations), line[0]) != std::end(kObservations);
     if (observation && line.size() >= 2) ++observations;
     if ((observation && line.size() >= 2) ||
         std::find(std::begin(kSettings), std::end(kSettings), line[0]) != std::end(kSettings))

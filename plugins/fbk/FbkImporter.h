@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rw5/CollectorImporter.h"
 #include "hostlibs/VynAlloc.h"
+#include "rw5/CollectorImporter.h"
 
 namespace vyn::ie::fbk {
 

@@ -41,14 +41,16 @@ bool FbkLine::split(std::wstring_view line) {
       continue;
     }
     std::size_t end = i;
-    while (end < line.size() && !isBlank(line[end])) ++end;
+    while (end < line.size() && !isBlank(line[end]))
+      ++end;
     words_.push_back(line.substr(i, end - i));
     i = end;
   }
   return !words_.empty();
 }
 
-FbkReader::FbkReader(collector::CollectorRecords& records, collector::CollectorProblems& problems, EDistUnits runUnits)
+FbkReader::FbkReader(collector::CollectorRecords& records, collector::CollectorProblems& problems,
+                     EDistUnits runUnits)
     : records_(records), problems_(problems), feet_(collector::feetOf(runUnits)) {}
 
 bool FbkReader::read(std::wstring_view line, int number) {
@@ -58,7 +60,8 @@ bool FbkReader::read(std::wstring_view line, int number) {
   if (first != std::wstring_view::npos && line.substr(first, 1) == command::kComment) {
     std::wstring_view text = line.substr(first + 1);
     if (!text.empty() && text.front() == L' ') text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.back()))
+      text.remove_suffix(1);
     records_.note(text);
     return true;
   }

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ieUtils/IEUtilsUnits.h"
 #include "rw5/CollectorImporter.h"
 #include "rw5/CollectorValues.h"
-#include "ieUtils/IEUtilsUnits.h"
 
 namespace vyn::ie::fbk {
 
@@ -16,7 +16,9 @@ class FbkLine {
   bool split(std::wstring_view line);
 
   std::size_t size() const noexcept { return words_.size(); }
-  std::wstring_view operator[](std::size_t i) const noexcept { return i < words_.size() ? words_[i] : std::wstring_view(); }
+  std::wstring_view operator[](std::size_t i) const noexcept {
+    return i < words_.size() ? words_[i] : std::wstring_view();
+  }
   // The quoted description, empty without one.
   std::wstring_view description() const noexcept { return description_; }
   bool isQuoted(std::size_t i) const noexcept { return i == quoted_; }
@@ -36,7 +38,8 @@ class FbkLine {
 // counted (the rest of the file read all the same).
 class FbkReader final : public collector::CollectorLineReader {
  public:
-  FbkReader(collector::CollectorRecords& records, collector::CollectorProblems& problems, EDistUnits runUnits);
+  FbkReader(collector::CollectorRecords& records, collector::CollectorProblems& problems,
+            EDistUnits runUnits);
 
   bool read(std::wstring_view line, int number) override;
 

@@ -43,7 +43,7 @@ inline constexpr std::wstring_view kAngleDistance = L"AD";
 inline constexpr std::wstring_view kComment = L"!";
 inline constexpr std::wstring_view kNote = L"NOTE";
 // Commands of the office program (atmosphere, figures) that carry no observation.
-inline constexpr std::wstring_view kPassedOver[] = {L"TEMP", L"PRESS", L"ATMOS", L"CR",    L"PPM",  L"SCALE",
+inline constexpr std::wstring_view kPassedOver[] = {L"TEMP", L"PRESS", L"ATMOS", L"CR",   L"PPM",   L"SCALE",
                                                     L"BEG",  L"BEGIN", L"END",   L"CONT", L"CLOSE", L"C3",
                                                     L"MCS",  L"MCE",   L"PC",    L"PT"};
 }  // namespace command

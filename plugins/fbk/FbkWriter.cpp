@@ -132,7 +132,8 @@ void FbkWriter::gnssPosition(const DexGpsPosition& position) {
     ++leftOut_;
     return;
   }
-  knownPoint(position.getName().view(), grid->getX(), grid->getY(), grid->isHeightDefined() ? grid->getZ() : kNoValue,
+  knownPoint(position.getName().view(), grid->getX(), grid->getY(),
+             grid->isHeightDefined() ? grid->getZ() : kNoValue,
              collector::descriptionOf(&position, position.getStation().getNotes()));
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "ieUtils/IESettings.h"
 #include "rw5/CollectorJob.h"
 #include "rw5/CollectorValues.h"
-#include "ieUtils/IESettings.h"
 
 namespace vyn::ie::fbk {
 
@@ -36,7 +36,8 @@ class FbkWriter final : public collector::CollectorWriter {
   void note(std::wstring_view text) override;
 
  private:
-  void knownPoint(std::wstring_view name, double north, double east, double height, std::wstring_view description);
+  void knownPoint(std::wstring_view name, double north, double east, double height,
+                  std::wstring_view description);
   void prism(double height);
   void word(std::wstring_view text);
   void distance(double meters, int decimals);

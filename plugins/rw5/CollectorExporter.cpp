@@ -8,7 +8,8 @@
 
 namespace vyn::ie::collector {
 
-CollectorExporter::CollectorExporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format)
+CollectorExporter::CollectorExporter(DexData* data, const CVynStringT<wchar_t>& fileName,
+                                     const DexFormat* format)
     : DexExporterImpl(data, fileName, format) {}
 
 CollectorExporter::~CollectorExporter() = default;
@@ -25,8 +26,8 @@ bool CollectorExporter::singleStep() {
   if (data->getNumberOfDatasets() > 0) tally = writeJob(*data->getCurDataset(), withRaw, withPoints, *writer);
   const int leftOut = tally.passedOver + writer->leftOut();
   if (leftOut > 0)
-    VYN_TRACE_ALWAYS(L"%ls: %d raw records of kinds the format has no line for left out", fileName.GetString(),
-                     leftOut);
+    VYN_TRACE_ALWAYS(L"%ls: %d raw records of kinds the format has no line for left out",
+                     fileName.GetString(), leftOut);
   if (!writeFile(text)) ieResult = DEX_RESULT_FILE_ERROR;
   return false;
 }

@@ -55,7 +55,8 @@ void CollectorProblems::finish(const CollectorTally& tally) const {
                    tally.setups, tally.backsights, tally.shots, tally.points, tally.gnss, tally.notes);
 }
 
-CollectorImporter::CollectorImporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format)
+CollectorImporter::CollectorImporter(DexData* data, const CVynStringT<wchar_t>& fileName,
+                                     const DexFormat* format)
     : DexImporterImpl(data, fileName, format) {}
 
 CollectorImporter::~CollectorImporter() = default;

@@ -57,7 +57,8 @@ class CollectorImporter : public DexImporterImpl {
   EDexResult doImport() override;
 
   // The line reader of the format, filling records and counting into problems.
-  virtual std::unique_ptr<CollectorLineReader> makeReader(CollectorRecords& records, CollectorProblems& problems,
+  virtual std::unique_ptr<CollectorLineReader> makeReader(CollectorRecords& records,
+                                                          CollectorProblems& problems,
                                                           const DexSettings& settings) = 0;
 };
 

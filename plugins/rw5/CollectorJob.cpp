@@ -18,7 +18,8 @@ std::unordered_set<std::wstring_view> targetsOf(const DexRawData* rawData) {
   std::unordered_set<std::wstring_view> names;
   for (int i = 0; rawData != nullptr && i < rawData->getNumberOfRawData(); ++i) {
     const IDexRawDataInterface* record = rawData->getRawDataAt(i);
-    if (record->getRawDataType() == IDexRawDataInterface::RAW_DATA_GNSS) names.insert(record->getName().view());
+    if (record->getRawDataType() == IDexRawDataInterface::RAW_DATA_GNSS)
+      names.insert(record->getName().view());
     const auto* ts = dynamic_cast<const IDexTSRawDataInterface*>(record);
     if (ts != nullptr && (ts->getType() == TS_RAW_FORESIGHT || ts->getType() == TS_RAW_SIDESHOT))
       names.insert(ts->getName().view());
@@ -31,7 +32,8 @@ void writePoints(const DexDataset& dataset, const std::unordered_set<std::wstrin
   const int count = dataset.getNumberOfElements(OBJECT_TYPE_ALL, IDexStateInterface::ANY_STATE);
   for (int i = 0; i < count; ++i) {
     const auto* point = dynamic_cast<const DexDesignPoint*>(dataset.getObjectAt(i));
-    if (point == nullptr || !point->getStation().isHorizCoordsDefined() || targets.count(point->getName().view()) > 0)
+    if (point == nullptr || !point->getStation().isHorizCoordsDefined() ||
+        targets.count(point->getName().view()) > 0)
       continue;
     writer.point(*point);
   }
@@ -73,7 +75,8 @@ bool writeGnss(const IDexRawDataInterface& record, CollectorWriter& writer) {
 
 ShotKind shotKindOf(const DexTSRawDataSightInterface& sight) {
   const DexTSRawData* values = sight.getTSRawData();
-  if (values != nullptr && values->getContentsType() == DexTSRawData::CONTENTS_OFFSET) return ShotKind::OFFSET;
+  if (values != nullptr && values->getContentsType() == DexTSRawData::CONTENTS_OFFSET)
+    return ShotKind::OFFSET;
   switch (sight.getType()) {
     case TS_RAW_BACKSIGHT:
       return ShotKind::BACKSIGHT;

@@ -45,7 +45,8 @@ void CollectorRecords::add(IDexRawDataInterface* record) {
 void CollectorRecords::readCode(std::wstring_view description, DexCodesDataInterface& target) {
   const std::wstring_view code = firstWord(description);
   rejected_.clear();
-  if (!code.empty()) codes_.read(code, target, rejected_);  // a code the library cannot take stays in the note
+  if (!code.empty())
+    codes_.read(code, target, rejected_);  // a code the library cannot take stays in the note
 }
 
 void CollectorRecords::describe(DexTSRawDataSightInterface& record, std::wstring_view description) {
@@ -100,7 +101,8 @@ void CollectorRecords::backbearing(std::wstring_view point, double circle, doubl
   const DexTSRawData values = families::tsValues(DexTSRawData::CONTENTS_BRGAZ, circle, azimuth, kNoValue);
   record->setTSRawData(&values);
   record->setTargetHeight(targetHeight_);
-  if (const auto* known = dynamic_cast<const DexDesignPoint*>(dataset_.findObject(text_, OBJECT_TYPE_DESIGN_POINT)))
+  if (const auto* known =
+          dynamic_cast<const DexDesignPoint*>(dataset_.findObject(text_, OBJECT_TYPE_DESIGN_POINT)))
     record->setBSPoint(known);
   backbearing_ = record.get();
   add(record.release());
@@ -123,9 +125,9 @@ bool CollectorRecords::shot(ShotKind kind, std::wstring_view name, const Observa
   if (!withRaw_) return inSetup();
   const bool slope = values.slope != kNoValue;
   const bool level = values.horizontal != kNoValue || values.rise != kNoValue;
-  int contents = slope    ? DexTSRawData::CONTENTS_HVS
-                 : level  ? DexTSRawData::CONTENTS_HVD
-                          : DexTSRawData::CONTENTS_HV;
+  int contents = slope   ? DexTSRawData::CONTENTS_HVS
+                 : level ? DexTSRawData::CONTENTS_HVD
+                         : DexTSRawData::CONTENTS_HV;
   if (kind == ShotKind::OFFSET) contents = DexTSRawData::CONTENTS_OFFSET;
   const DexTSRawData measured =
       contents == DexTSRawData::CONTENTS_HVD
@@ -135,7 +137,8 @@ bool CollectorRecords::shot(ShotKind kind, std::wstring_view name, const Observa
   if (kind == ShotKind::BACKSIGHT) {
     auto backsight = std::make_unique<DexTSRawBS>();
     point_files::assignText(text_, name);
-    if (const auto* known = dynamic_cast<const DexDesignPoint*>(dataset_.findObject(text_, OBJECT_TYPE_DESIGN_POINT)))
+    if (const auto* known =
+            dynamic_cast<const DexDesignPoint*>(dataset_.findObject(text_, OBJECT_TYPE_DESIGN_POINT)))
       backsight->setBSPoint(known);
     record = std::move(backsight);
   } else if (kind == ShotKind::FORESIGHT) {
@@ -171,7 +174,8 @@ void CollectorRecords::point(std::wstring_view name, double north, double east, 
   dataset_.add(point.release());
 }
 
-void CollectorRecords::gnssPosition(std::wstring_view name, const Geodetic& position, std::wstring_view description) {
+void CollectorRecords::gnssPosition(std::wstring_view name, const Geodetic& position,
+                                    std::wstring_view description) {
   ++tally_.gnss;
   gnss_ = nullptr;
   if (!withRaw_) return;

@@ -29,7 +29,7 @@ namespace vyn::ie::collector {
 // The values of one sight in the model's units: decimal degrees, the zenith angle from the zenith,
 // meters. Absent values are kNoValue.
 struct Observation {
-  double circle = kNoValue;      // horizontal circle reading
+  double circle = kNoValue;  // horizontal circle reading
   double zenith = kNoValue;
   double slope = kNoValue;       // slope distance
   double horizontal = kNoValue;  // horizontal distance
@@ -101,7 +101,8 @@ class CollectorRecords {
   // A GNSS position (its antenna height the target height) and a base station (the fields the model
   // has no place for kept as its note); gnssGrid and gnssQuality refine the last position.
   void gnssPosition(std::wstring_view name, const Geodetic& position, std::wstring_view description);
-  void gnssBase(std::wstring_view name, const Geodetic& position, double antennaHeight, std::wstring_view rest);
+  void gnssBase(std::wstring_view name, const Geodetic& position, double antennaHeight,
+                std::wstring_view rest);
   // Grid coordinates of the last GNSS position (also a design point of its name when points are read).
   void gnssGrid(std::wstring_view name, double north, double east, double height);
   // Solution and quality of the last GNSS position.

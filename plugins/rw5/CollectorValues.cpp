@@ -61,7 +61,8 @@ bool readBearing(std::wstring_view text, AngleUnit unit, double& azimuth) {
   if ((from != L'N' && from != L'S') || (to != L'E' && to != L'W') ||
       !readAngle(text.substr(1, text.size() - 2), unit, angle) || angle < 0.0 || angle > 90.0)
     return false;
-  const double quarter = from == L'N' ? (to == L'E' ? angle : 360.0 - angle) : (to == L'E' ? 180.0 - angle : 180.0 + angle);
+  const double quarter =
+      from == L'N' ? (to == L'E' ? angle : 360.0 - angle) : (to == L'E' ? 180.0 - angle : 180.0 + angle);
   azimuth = normalized(quarter);
   return true;
 }

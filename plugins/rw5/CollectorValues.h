@@ -40,7 +40,7 @@ constexpr double feetOf(EDistUnits units) {
 }
 // The meters per unit of a writer's distances for the run's unit (feet, US feet, else meters).
 constexpr double writtenUnitOf(EDistUnits units) {
-  return units == USFEET || units == USFEETINCHES   ? kUsSurveyFoot
+  return units == USFEET || units == USFEETINCHES ? kUsSurveyFoot
          : units == IFEET || units == IFEETINCHES ? kInternationalFoot
                                                   : 1.0;
 }

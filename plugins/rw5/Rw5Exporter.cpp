@@ -7,7 +7,8 @@ namespace vyn::ie::rw5 {
 Rw5Exporter::Rw5Exporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format)
     : CollectorExporter(data, fileName, format) {}
 
-std::unique_ptr<collector::CollectorWriter> Rw5Exporter::makeWriter(const DexSettings& settings, std::string& out) {
+std::unique_ptr<collector::CollectorWriter> Rw5Exporter::makeWriter(const DexSettings& settings,
+                                                                    std::string& out) {
   return std::make_unique<Rw5Writer>(settings, out);
 }
 

@@ -14,7 +14,8 @@ class Rw5Exporter final : public collector::CollectorExporter {
   Rw5Exporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format);
 
  protected:
-  std::unique_ptr<collector::CollectorWriter> makeWriter(const DexSettings& settings, std::string& out) override;
+  std::unique_ptr<collector::CollectorWriter> makeWriter(const DexSettings& settings,
+                                                         std::string& out) override;
 };
 
 }  // namespace vyn::ie::rw5

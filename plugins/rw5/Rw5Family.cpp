@@ -19,11 +19,20 @@ constexpr families::ServedRow kRows[] = {
 };
 
 constexpr std::size_t kExaminedLines = 40;
-constexpr std::wstring_view kRecords[] = {record::kJob,       record::kMode,         record::kStorePoint,
-                                          record::kOccupy,    record::kBacksight,    record::kLineOfSight,
-                                          record::kSideShot,  record::kTraverse,     record::kBacksightDirect,
-                                          record::kBacksightReverse, record::kForesightDirect,
-                                          record::kForesightReverse, record::kOffset, record::kBasePosition,
+constexpr std::wstring_view kRecords[] = {record::kJob,
+                                          record::kMode,
+                                          record::kStorePoint,
+                                          record::kOccupy,
+                                          record::kBacksight,
+                                          record::kLineOfSight,
+                                          record::kSideShot,
+                                          record::kTraverse,
+                                          record::kBacksightDirect,
+                                          record::kBacksightReverse,
+                                          record::kForesightDirect,
+                                          record::kForesightReverse,
+                                          record::kOffset,
+                                          record::kBasePosition,
                                           record::kGps};
 
 bool isRecordLine(Rw5Line& line, std::wstring_view text) {

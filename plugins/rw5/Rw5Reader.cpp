@@ -16,8 +16,10 @@ namespace {
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 
 std::wstring_view trimmed(std::wstring_view text) {
-  while (!text.empty() && (text.front() == L' ' || text.front() == L'\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == L' ' || text.back() == L'\t' || text.back() == L'\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.front() == L' ' || text.front() == L'\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == L' ' || text.back() == L'\t' || text.back() == L'\r'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -63,7 +65,8 @@ const Rw5Field* Rw5Line::find(std::wstring_view word) const {
   return nullptr;
 }
 
-Rw5Reader::Rw5Reader(collector::CollectorRecords& records, collector::CollectorProblems& problems, EDistUnits runUnits)
+Rw5Reader::Rw5Reader(collector::CollectorRecords& records, collector::CollectorProblems& problems,
+                     EDistUnits runUnits)
     : records_(records), problems_(problems), feet_(collector::feetOf(runUnits)) {}
 
 bool Rw5Reader::read(std::wstring_view line, int number) {
@@ -75,7 +78,8 @@ bool Rw5Reader::read(std::wstring_view line, int number) {
     return true;
   }
   for (const Rw5Field& field : line_.fields()) {
-    if (field.value.empty() && field.word != field::kBacksightAzimuth) problem(Problem::EMPTY_FIELD, field.word);
+    if (field.value.empty() && field.word != field::kBacksightAzimuth)
+      problem(Problem::EMPTY_FIELD, field.word);
   }
   return record();
 }
@@ -95,7 +99,8 @@ bool Rw5Reader::record() {
     lineOfSight();
   } else if (type == record::kSideShot || type == record::kObservation) {
     shot(ShotKind::SIDESHOT);
-  } else if (type == record::kTraverse || type == record::kForesightDirect || type == record::kForesightReverse) {
+  } else if (type == record::kTraverse || type == record::kForesightDirect ||
+             type == record::kForesightReverse) {
     shot(ShotKind::FORESIGHT);
   } else if (type == record::kBacksightDirect || type == record::kBacksightReverse) {
     shot(ShotKind::BACKSIGHT);
@@ -183,7 +188,7 @@ void Rw5Reader::shot(ShotKind kind) {
   const double change = distance(field::kElevationChange);
   if (values.slope == kNoValue && level != kNoValue) {
     values.horizontal = level;
-    values.rise = change != kNoValue            ? change
+    values.rise = change != kNoValue          ? change
                   : values.zenith != kNoValue ? level / std::tan(values.zenith * kDegreesToRadians)
                                               : kNoValue;
   }
@@ -219,17 +224,25 @@ bool Rw5Reader::horizontal(double& circle) {
   if (azimuth == kNoValue && !bearing.empty() && !collector::readBearing(bearing, angles_, azimuth))
     problem(Problem::BAD_VALUE, bearing);
   if (azimuth == kNoValue) return false;
-  const double orientation = records_.backsightAzimuth() == kNoValue ? 0.0 : records_.backsightAzimuth() - back;
+  const double orientation =
+      records_.backsightAzimuth() == kNoValue ? 0.0 : records_.backsightAzimuth() - back;
   circle = collector::normalized(azimuth - orientation);
   return true;
 }
 
+bool Rw5Reader::located(std::wstring_view& name, collector::Geodetic& position) {
+  name = text(field::kPoint);
+  position = {angle(field::kLatitude, AngleUnit::PACKED_DMS), angle(field::kLongitude, AngleUnit::PACKED_DMS),
+              distance(field::kElevation)};
+  if (!name.empty() && position.latitude != kNoValue && position.longitude != kNoValue) return true;
+  problem(Problem::INCOMPLETE_RECORD, raw_);
+  return false;
+}
+
 void Rw5Reader::basePosition() {
-  const std::wstring_view name = text(field::kPoint);
-  const collector::Geodetic position{angle(field::kLatitude, AngleUnit::PACKED_DMS),
-                                     angle(field::kLongitude, AngleUnit::PACKED_DMS), distance(field::kElevation)};
-  if (name.empty() || position.latitude == kNoValue || position.longitude == kNoValue)
-    return problem(Problem::INCOMPLETE_RECORD, raw_);
+  std::wstring_view name;
+  collector::Geodetic position;
+  if (!located(name, position)) return;
   // The fields the model has no place for (phase centre, antenna reference, role) stay as written.
   std::wstring rest;
   for (const Rw5Field& field : line_.fields()) {
@@ -243,12 +256,9 @@ void Rw5Reader::basePosition() {
 }
 
 void Rw5Reader::gnssPosition() {
-  const std::wstring_view name = text(field::kPoint);
-  const collector::Geodetic position{angle(field::kLatitude, AngleUnit::PACKED_DMS),
-                                     angle(field::kLongitude, AngleUnit::PACKED_DMS), distance(field::kElevation)};
-  if (name.empty() || position.latitude == kNoValue || position.longitude == kNoValue)
-    return problem(Problem::INCOMPLETE_RECORD, raw_);
-  records_.gnssPosition(name, position, line_.description());
+  std::wstring_view name;
+  collector::Geodetic position;
+  if (located(name, position)) records_.gnssPosition(name, position, line_.description());
 }
 
 void Rw5Reader::gridNote() {

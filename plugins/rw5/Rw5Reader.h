@@ -51,7 +51,8 @@ class Rw5Line {
 // without the fields they need are counted (the rest of the line, and the file, read all the same).
 class Rw5Reader final : public collector::CollectorLineReader {
  public:
-  Rw5Reader(collector::CollectorRecords& records, collector::CollectorProblems& problems, EDistUnits runUnits);
+  Rw5Reader(collector::CollectorRecords& records, collector::CollectorProblems& problems,
+            EDistUnits runUnits);
 
   bool read(std::wstring_view line, int number) override;
 
@@ -65,6 +66,8 @@ class Rw5Reader final : public collector::CollectorLineReader {
   void lineOfSight();
   void shot(collector::ShotKind kind);
   bool horizontal(double& circle);
+  // The point name and geodetic position of a GNSS record; false (counted) when one is missing.
+  bool located(std::wstring_view& name, collector::Geodetic& position);
   void basePosition();
   void gnssPosition();
   void gridNote();

@@ -22,10 +22,10 @@ constexpr const char* kLineEnd = "\r\n";
 
 Rw5Writer::Rw5Writer(const DexSettings& settings, std::string& out)
     : out_(out), meters_(collector::writtenUnitOf(settings.distUnits)) {
-  distanceUnit_ = static_cast<char>(
-      '0' + static_cast<int>(meters_ == 1.0                       ? EDistance::METERS
-                             : meters_ == collector::kUsSurveyFoot ? EDistance::US_FEET
-                                                                   : EDistance::FEET));
+  distanceUnit_ =
+      static_cast<char>('0' + static_cast<int>(meters_ == 1.0                        ? EDistance::METERS
+                                               : meters_ == collector::kUsSurveyFoot ? EDistance::US_FEET
+                                                                                     : EDistance::FEET));
 }
 
 void Rw5Writer::begin(std::wstring_view jobName) {
@@ -96,7 +96,7 @@ void Rw5Writer::sight(const DexTSRawDataSightInterface& sight, ShotKind kind) {
   const double third = values->getTSRawData(DexTSRawData::THIRD_VALUE);
   const bool level = values->getContentsType() == DexTSRawData::CONTENTS_HVD;
   const bool faceRight = !level && second != kNoValue && second > 180.0;
-  out_ += kind == ShotKind::BACKSIGHT ? (faceRight ? "BR" : "BD")
+  out_ += kind == ShotKind::BACKSIGHT   ? (faceRight ? "BR" : "BD")
           : kind == ShotKind::FORESIGHT ? "TR"
           : kind == ShotKind::OFFSET    ? "OF"
                                         : "SS";

@@ -45,7 +45,8 @@ class FbkImport : public ::testing::Test {
 
 std::map<std::string, int> kindsOf(const Lines& records) {
   std::map<std::string, int> kinds;
-  for (const std::string& record : records) ++kinds[record.substr(0, record.find(' '))];
+  for (const std::string& record : records)
+    ++kinds[record.substr(0, record.find(' '))];
   return kinds;
 }
 
@@ -77,7 +78,8 @@ std::map<std::string, std::vector<double>> companionPoints(const std::string& pa
     std::string value;
     std::getline(fields, name, ',');
     std::vector<double>& coordinates = points[name];
-    for (int i = 0; i < 3 && std::getline(fields, value, ','); ++i) coordinates.push_back(std::stod(value));
+    for (int i = 0; i < 3 && std::getline(fields, value, ','); ++i)
+      coordinates.push_back(std::stod(value));
   }
   return points;
 }
@@ -87,8 +89,8 @@ TEST_F(FbkImport, TheJobReducesToTheCoordinatesSurvPcComputed) {
   const auto expected = companionPoints(dataFile("geodepy_Site13-134.txt"));
   ASSERT_EQ(27U, expected.size());
   for (const auto& [name, coordinates] : expected) {
-    const auto* point = dynamic_cast<const DexDesignPoint*>(
-        data().getCurDataset()->findObject(CVynStringT<wchar_t>(dex_test::widen(name).c_str()), OBJECT_TYPE_DESIGN_POINT));
+    const auto* point = dynamic_cast<const DexDesignPoint*>(data().getCurDataset()->findObject(
+        CVynStringT<wchar_t>(dex_test::widen(name).c_str()), OBJECT_TYPE_DESIGN_POINT));
     ASSERT_NE(nullptr, point) << name;
     const DexStation& station = point->getStation();
     EXPECT_NEAR(coordinates[1], station.getX(), 0.005) << name;
@@ -104,12 +106,14 @@ struct CommandCase {
 
 TEST_F(FbkImport, EachCommandGivesItsRecord) {
   const CommandCase cases[] = {
-      {"F1 VA 2 90.3000 10.5 88.3030 \"TREE oak\"", "ss '2' HVS(90.50000 88.50833 10.50000) th=2.00000 codes=TREE note=TREE oak"},
+      {"F1 VA 2 90.3000 10.5 88.3030 \"TREE oak\"",
+       "ss '2' HVS(90.50000 88.50833 10.50000) th=2.00000 codes=TREE note=TREE oak"},
       {"F2 VA 9 190.0000 5 271.0000", "bs '9' HVS(190.00000 271.00000 5.00000) th=2.00000"},
       {"F1 VD 2 10 5 3", "ss '2' HVD(10.00000 4.00000 3.00000) th=2.00000"},
       {"F1 HD 2 10 20 -1.5", "ss '2' HVD(10.00000 20.00000 -1.50000) th=2.00000"},
       {"AD VA 2 10 0 80", "ss '2' HV(10.00000 80.00000 -) th=2.00000"},
-      {"HORIZ ANGLE LEFT\nVERT ANGLE VERTICAL\nF1 VA 2 90 1 1.3000", "ss '2' HVS(270.00000 88.50000 1.00000) th=2.00000"},
+      {"HORIZ ANGLE LEFT\nVERT ANGLE VERTICAL\nF1 VA 2 90 1 1.3000",
+       "ss '2' HVS(270.00000 88.50000 1.00000) th=2.00000"},
       {"UNITS FOOT GRADS\nF1 VA 2 100 10 100", "ss '2' HVS(90.00000 90.00000 3.04800) th=2.00000"},
       {"AZ 1 9 45.0000", "bkb '9' BRGAZ(10.00000 45.00000 -) th=0.00000"},
       {"NOTE a note", "note 'a note'"},
@@ -117,7 +121,8 @@ TEST_F(FbkImport, EachCommandGivesItsRecord) {
       {"BEGIN fence", "bkb '9' BRGAZ(10.00000 - -) th=0.00000"},
   };
   for (const CommandCase& c : cases) {
-    EXPECT_EQ(DEX_RESULT_OK, read(std::string("NEZ 1 100 200 10\nSTN 1 1.5\nBS 9 10.0000\nPRISM 2\n") + c.lines))
+    EXPECT_EQ(DEX_RESULT_OK,
+              read(std::string("NEZ 1 100 200 10\nSTN 1 1.5\nBS 9 10.0000\nPRISM 2\n") + c.lines))
         << c.lines;
     EXPECT_EQ("stn '1' NEU(- - -) th=1.50000", raw().front()) << c.lines;
     EXPECT_EQ(c.record, raw().back()) << c.lines;

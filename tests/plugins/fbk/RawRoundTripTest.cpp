@@ -32,11 +32,12 @@ Lines rawOf(DexData& data) {
     const auto* gnss = dynamic_cast<const IDexGpsRawDataInterface*>(raw->getRawDataAt(i));
     if (gnss == nullptr) continue;
     const DexStation& at = gnss->getStation();
-    lines[static_cast<std::size_t>(i)] += " at " + dex_test::fixedText(at.getX(), 9) + " " +
-                                          dex_test::fixedText(at.getY(), 9) + " " + gsi_test::number(at.getZ()) +
-                                          " ant=" + gsi_test::number(gnss->getAntennaHeight());
+    lines[static_cast<std::size_t>(i)] +=
+        " at " + dex_test::fixedText(at.getX(), 9) + " " + dex_test::fixedText(at.getY(), 9) + " " +
+        gsi_test::number(at.getZ()) + " ant=" + gsi_test::number(gnss->getAntennaHeight());
     if (const DexStation* grid = gnss->getPlaneStation())
-      lines[static_cast<std::size_t>(i)] += " grid " + gsi_test::number(grid->getX()) + " " + gsi_test::number(grid->getY());
+      lines[static_cast<std::size_t>(i)] +=
+          " grid " + gsi_test::number(grid->getX()) + " " + gsi_test::number(grid->getY());
   }
   return lines;
 }
@@ -49,9 +50,9 @@ std::map<std::string, std::string> pointsOf(DexData& data) {
     const auto* point = dynamic_cast<const DexDesignPoint*>(dataset.getObjectAt(i));
     if (point == nullptr) continue;
     const DexStation& at = point->getStation();
-    points[vyn_text::toUtf8(point->getName().view())] = dex_test::fixedText(at.getX(), 4) + " " +
-                                                        dex_test::fixedText(at.getY(), 4) + " " +
-                                                        (at.isHeightDefined() ? dex_test::fixedText(at.getZ(), 4) : "-");
+    points[vyn_text::toUtf8(point->getName().view())] =
+        dex_test::fixedText(at.getX(), 4) + " " + dex_test::fixedText(at.getY(), 4) + " " +
+        (at.isHeightDefined() ? dex_test::fixedText(at.getZ(), 4) : "-");
   }
   return points;
 }
@@ -80,10 +81,12 @@ class RawRoundTrip : public ::testing::Test {
 TEST_F(RawRoundTrip, AFieldBookWrittenInEitherFormatReadsBackAsTheSameRawData) {
   for (const EDistUnits units : {METERS, USFEET}) {
     const DexSettings settings = gsi_test::rawAndPoints(units);
-    const Lines original = rawOf(read(dataFile("fbk/geodepy_Site13-134.fbk"), fbk::kFieldBookFormatId, settings));
+    const Lines original =
+        rawOf(read(dataFile("fbk/geodepy_Site13-134.fbk"), fbk::kFieldBookFormatId, settings));
     EXPECT_EQ(original, rawOf(writeAndRead(fbk::kFieldBookFormatId, "job.fbk", settings)));
     EXPECT_EQ(original, rawOf(writeAndRead(rw5::kSurvCeFormatId, "job.rw5", settings)));
-    EXPECT_EQ(original, rawOf(writeAndRead(rw5::kTdsExportFormatId, "job.raw", settings, rw5::kTdsImportFormatId)));
+    EXPECT_EQ(original,
+              rawOf(writeAndRead(rw5::kTdsExportFormatId, "job.raw", settings, rw5::kTdsImportFormatId)));
   }
 }
 
@@ -110,7 +113,8 @@ TEST_F(RawRoundTrip, AJobFromRw5WrittenAsAFieldBookReducesToTheSameCoordinates) 
   const DexSettings settings = gsi_test::rawAndPoints();
   // A total-station job of SurvPC (through RW5), and SurvCE's own job on GNSS control.
   read(dataFile("fbk/geodepy_Site13-134.fbk"), fbk::kFieldBookFormatId, settings);
-  std::map<std::string, std::string> expected = pointsOf(writeAndRead(rw5::kSurvCeFormatId, "site13.rw5", settings));
+  std::map<std::string, std::string> expected =
+      pointsOf(writeAndRead(rw5::kSurvCeFormatId, "site13.rw5", settings));
   expectSamePoints(expected, pointsOf(writeAndRead(fbk::kFieldBookFormatId, "site13.fbk", settings)));
   expected = pointsOf(read(dataFile("rw5/rw5lib_ss.test.rw5"), rw5::kSurvCeFormatId, settings));
   expectSamePoints(expected, pointsOf(writeAndRead(fbk::kFieldBookFormatId, "ss.fbk", settings)));
