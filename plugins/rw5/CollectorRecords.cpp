@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CollectorValues.h"
 #include "RawValues.h"
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
@@ -20,6 +21,15 @@ std::wstring_view firstWord(std::wstring_view description) {
   if (start == std::wstring_view::npos) return {};
   description.remove_prefix(start);
   return description.substr(0, description.find(L' '));
+}
+
+constexpr std::wstring_view kScaleNote = L"TS Scale:";
+
+std::wstring_view trimmedNumber(std::wstring_view text) {
+  const std::size_t start = text.find_first_not_of(L' ');
+  if (start == std::wstring_view::npos) return {};
+  text.remove_prefix(start);
+  return text.substr(0, text.find(L' '));
 }
 
 DexStation geographic(const Geodetic& position) {
@@ -244,6 +254,11 @@ void CollectorRecords::gnssQuality(int solutionType, int satellites, double pdop
 
 void CollectorRecords::note(std::wstring_view text) {
   ++tally_.notes;
+  // SurvCE and SurvPC state the grid scale they applied to the shots only in a note of their own.
+  double scale = 0.0;
+  if (text.substr(0, kScaleNote.size()) == kScaleNote &&
+      readNumber(trimmedNumber(text.substr(kScaleNote.size())), scale) && scale > 0.0)
+    scaleFactor_ = scale;
   if (!withRaw_) return;
   auto record = std::make_unique<DexRawNote>();
   point_files::assignText(text_, text);

@@ -83,7 +83,7 @@ class CollectorRecords {
   // The target height of the sights after.
   void setTargetHeight(double height) { targetHeight_ = height; }
   double targetHeight() const noexcept { return targetHeight_; }
-  // A scale factor for the set-ups after (1 is none).
+  // A scale factor for the set-ups after (1 is none); a note "TS Scale: <factor>" sets it too.
   void setScaleFactor(double scale) { scaleFactor_ = scale; }
 
   // A recorded backsight direction: the circle reading at the backsight and, when known, its azimuth.

@@ -294,7 +294,9 @@ void Rw5Reader::qualityNote(std::wstring_view text) {
     }
     text.remove_prefix(end == std::wstring_view::npos ? text.size() : end + 1);
   }
-  records_.gnssQuality(solution, static_cast<int>(satellites), dops[0], dops[1], dops[2], dops[3]);
+  constexpr double kMostSatellites = 1000.0;  // a count beyond is no count
+  const int count = satellites >= 0.0 && satellites <= kMostSatellites ? static_cast<int>(satellites) : -1;
+  records_.gnssQuality(solution, count, dops[0], dops[1], dops[2], dops[3]);
 }
 
 std::wstring_view Rw5Reader::text(std::wstring_view word) const {

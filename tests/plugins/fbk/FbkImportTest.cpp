@@ -84,18 +84,21 @@ std::map<std::string, std::vector<double>> companionPoints(const std::string& pa
   return points;
 }
 
-TEST_F(FbkImport, TheJobReducesToTheCoordinatesSurvPcComputed) {
-  ASSERT_EQ(DEX_RESULT_OK, readFile(dataFile("geodepy_Site13-134.fbk")));
-  const auto expected = companionPoints(dataFile("geodepy_Site13-134.txt"));
-  ASSERT_EQ(27U, expected.size());
-  for (const auto& [name, coordinates] : expected) {
-    const auto* point = dynamic_cast<const DexDesignPoint*>(data().getCurDataset()->findObject(
-        CVynStringT<wchar_t>(dex_test::widen(name).c_str()), OBJECT_TYPE_DESIGN_POINT));
-    ASSERT_NE(nullptr, point) << name;
-    const DexStation& station = point->getStation();
-    EXPECT_NEAR(coordinates[1], station.getX(), 0.005) << name;
-    EXPECT_NEAR(coordinates[0], station.getY(), 0.005) << name;
-    EXPECT_NEAR(coordinates[2], station.getZ(), 0.005) << name;
+TEST_F(FbkImport, TheJobsReduceToTheCoordinatesSurvPcComputed) {
+  // Site01-152 at the grid scale SurvPC states in its notes only.
+  for (const std::string job : {"geodepy_Site13-134", "geodepy_Site01-152"}) {
+    ASSERT_EQ(DEX_RESULT_OK, readFile(dataFile(job + ".fbk")));
+    const auto expected = companionPoints(dataFile(job + ".txt"));
+    EXPECT_LE(25U, expected.size()) << job;
+    for (const auto& [name, coordinates] : expected) {
+      const auto* point = dynamic_cast<const DexDesignPoint*>(data().getCurDataset()->findObject(
+          CVynStringT<wchar_t>(dex_test::widen(name).c_str()), OBJECT_TYPE_DESIGN_POINT));
+      ASSERT_NE(nullptr, point) << job << " " << name;
+      const DexStation& station = point->getStation();
+      EXPECT_NEAR(coordinates[1], station.getX(), 0.005) << job << " " << name;
+      EXPECT_NEAR(coordinates[0], station.getY(), 0.005) << job << " " << name;
+      EXPECT_NEAR(coordinates[2], station.getZ(), 0.005) << job << " " << name;
+    }
   }
 }
 
