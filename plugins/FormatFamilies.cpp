@@ -1,11 +1,13 @@
 #include "FormatFamilies.h"
 
 #include "dxf/DxfWords.h"
+#include "fbk/FbkWords.h"
 #include "gsi/GsiWords.h"
 #include "kof/KofWords.h"
 #include "landxml/LandXmlWords.h"
 #include "nikon/NikonWords.h"
 #include "pointfiles/PointLayout.h"
+#include "rw5/Rw5Words.h"
 #include "twelved/TwelveDWords.h"
 
 namespace vyn::ie::families {
@@ -13,8 +15,8 @@ namespace {
 
 // A family is added here and in a folder of its own (see plugins/CMakeLists.txt).
 const FormatFamily* const kFamilies[] = {
-    &point_files::kFamily, &dxf::kFamily, &landxml::kFamily, &gsi::kFamily,
-    &twelved::kFamily,     &kof::kFamily, &nikon::kFamily,
+    &point_files::kFamily, &dxf::kFamily,   &landxml::kFamily, &gsi::kFamily, &twelved::kFamily,
+    &kof::kFamily,         &nikon::kFamily, &rw5::kFamily,     &fbk::kFamily,
 };
 
 }  // namespace

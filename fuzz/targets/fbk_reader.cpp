@@ -1,0 +1,9 @@
+// The field-book importer and the family's content test on raw bytes, the exporter on what it read,
+// and that file read back (support/RawRoundTrip.h says what is checked).
+
+#include "fbk/FbkWords.h"
+#include "support/RawRoundTrip.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return dex_fuzz::rawRoundTrip(vyn::ie::fbk::kFamily, vyn::ie::fbk::kFieldBookFormatId, "fbk", data, size);
+}
