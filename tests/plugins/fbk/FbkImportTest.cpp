@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -78,8 +79,11 @@ std::map<std::string, std::vector<double>> companionPoints(const std::string& pa
     std::string value;
     std::getline(fields, name, ',');
     std::vector<double>& coordinates = points[name];
-    for (int i = 0; i < 3 && std::getline(fields, value, ','); ++i)
-      coordinates.push_back(std::stod(value));
+    for (int i = 0; i < 3 && std::getline(fields, value, ','); ++i) {
+      double number = 0.0;  // whatever the locale's decimal point
+      std::from_chars(value.data(), value.data() + value.size(), number);
+      coordinates.push_back(number);
+    }
   }
   return points;
 }
