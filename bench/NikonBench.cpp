@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ImportRuns.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -74,29 +76,18 @@ const std::pair<std::string, std::string>& jobFiles() {
   return files;
 }
 
-void importRuns(benchmark::State& state, const std::string& path, const wchar_t* formatId) {
+DexSettings pointsOnly() {
   DexSettings settings;
   settings.addDataType(POINTS);
-  const DexFormat* format = getIEFormatsData().getFormatById(formatId);
-  const CVynStringT<wchar_t> file(path.c_str(), vyn_text::CP_UTF8);
-  std::int64_t points = 0;
-  std::vector<std::unique_ptr<DexParsersLoader>> loaders;
-  for (auto _ : state) {
-    auto& loader = loaders.emplace_back(std::make_unique<DexParsersLoader>());
-    loader->initIEData(settings);
-    if (loader->importInTheSameThread(file, format, nullptr) < 0) state.SkipWithError("import failed");
-    points += loader->getIEData()->getCurDataset()->getNumberOfElements(OBJECT_TYPE_ALL, 2);
-  }
-  loaders.clear();
-  state.counters["points"] = static_cast<double>(points) / static_cast<double>(state.iterations());
+  return settings;
 }
 
 void NikonImportReduced(benchmark::State& state) {
-  importRuns(state, jobFiles().first, kNikonId);
+  dex_bench::importRuns(state, jobFiles().first, kNikonId, pointsOnly());
 }
 
 void CsvImportOfItsPoints(benchmark::State& state) {
-  importRuns(state, jobFiles().second, kCsvId);
+  dex_bench::importRuns(state, jobFiles().second, kCsvId, pointsOnly());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ImportRuns.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -125,30 +127,12 @@ DexSettings settingsFor(EDexDataType type) {
   return settings;
 }
 
-// Imports path in the format once per iteration, asking for points; the containers are destroyed after
-// the timed loop.
-void importRuns(benchmark::State& state, const std::string& path, const wchar_t* formatId) {
-  const DexFormat* format = getIEFormatsData().getFormatById(formatId);
-  std::int64_t points = 0;
-  std::vector<std::unique_ptr<DexParsersLoader>> loaders;
-  for (auto _ : state) {
-    auto& loader = loaders.emplace_back(std::make_unique<DexParsersLoader>());
-    loader->initIEData(settingsFor(POINTS));
-    if (loader->importInTheSameThread(wide(path), format, nullptr) != DEX_RESULT_OK)
-      state.SkipWithError("import failed");
-    points += loader->getIEData()->getCurDataset()->getNumberOfElements(OBJECT_TYPE_ALL, 2);
-  }
-  loaders.clear();
-  state.SetItemsProcessed(points);
-  state.counters["points"] = static_cast<double>(points);
-}
-
 void CsvImport(benchmark::State& state) {
-  importRuns(state, csvFile(), kCsvId);
+  dex_bench::importRuns(state, csvFile(), kCsvId, settingsFor(POINTS));
 }
 
 void Rw5ImportReduced(benchmark::State& state) {
-  importRuns(state, rw5File(), kRw5Id);
+  dex_bench::importRuns(state, rw5File(), kRw5Id, settingsFor(POINTS));
 }
 
 void Rw5Export(benchmark::State& state) {
