@@ -51,7 +51,7 @@ bool FbkLine::split(std::wstring_view line) {
 
 FbkReader::FbkReader(collector::CollectorRecords& records, collector::CollectorProblems& problems,
                      EDistUnits runUnits)
-    : records_(records), problems_(problems), feet_(collector::feetOf(runUnits)) {}
+    : records_(records), problems_(problems), feet_(families::metersPerFoot(runUnits)) {}
 
 bool FbkReader::read(std::wstring_view line, int number) {
   raw_ = line;

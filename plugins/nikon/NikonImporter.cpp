@@ -11,6 +11,7 @@
 #include "TextLines.h"
 #include "hostlibs/VynLogging.h"
 #include "ieObjects/IEData.h"
+#include "pointfiles/LineValues.h"
 
 namespace vyn::ie::nikon {
 
@@ -20,20 +21,15 @@ namespace {
 // line (STX, ETX) are passed over.
 void splitFields(std::wstring_view line, std::vector<std::wstring_view>& fields) {
   fields.clear();
-  while (!line.empty() && (line.front() < L' ' || line.front() == L' '))
+  while (!line.empty() && line.front() <= L' ')
     line.remove_prefix(1);
   while (!line.empty() && line.back() <= L' ')
     line.remove_suffix(1);
   if (line.empty()) return;
   for (std::size_t start = 0;;) {
     const std::size_t comma = line.find(L',', start);
-    std::wstring_view field =
-        line.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos : comma - start);
-    while (!field.empty() && field.front() == L' ')
-      field.remove_prefix(1);
-    while (!field.empty() && field.back() == L' ')
-      field.remove_suffix(1);
-    fields.push_back(field);
+    fields.push_back(point_files::trimmed(
+        line.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos : comma - start)));
     if (comma == std::wstring_view::npos) return;
     start = comma + 1;
   }

@@ -37,14 +37,6 @@ bool containsNoCase(std::wstring_view text, std::wstring_view part) {
   return false;
 }
 
-std::wstring_view trimmed(std::wstring_view text) {
-  while (!text.empty() && std::iswspace(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && std::iswspace(text.back()))
-    text.remove_suffix(1);
-  return text;
-}
-
 // Two digits of a packed angle's fraction from place (zeros past its end); false for a non-digit.
 bool twoDigits(std::wstring_view digits, std::size_t place, int& value) {
   value = 0;
@@ -181,8 +173,8 @@ void NikonRecordBuilder::readComment(std::wstring_view text) {
     if (containsNoCase(text, comment::kInputMark)) readInputHeights(text);
     return;
   }
-  const std::wstring_view key = trimmed(text.substr(0, colon));
-  const std::wstring_view value = trimmed(text.substr(colon + 1));
+  const std::wstring_view key = point_files::trimmed(text.substr(0, colon));
+  const std::wstring_view value = point_files::trimmed(text.substr(colon + 1));
   if (equalsNoCase(key, comment::kDistanceUnits)) {
     units_.distanceStated = true;
     units_.metersPerUnit = startsNoCase(value, L"US")  ? families::kUsSurveyFoot

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "RawValues.h"
 #include "ieUtils/IEUtilsUnits.h"
 
 // Numbers and angles as data collectors write them, read and written independently of the locale.
@@ -29,19 +30,12 @@ double normalized(double degrees);
 void appendNumber(std::string& out, double value, int decimals);
 void appendAngle(std::string& out, double degrees, AngleUnit unit, int decimals);
 
-// Meters per unit of a file's distances: 1, the international foot or the US survey foot.
-inline constexpr double kInternationalFoot = 0.3048;
-inline constexpr double kUsSurveyFoot = 1200.0 / 3937.0;
-
-// The meters of one foot of a file that just says feet: the US survey foot when the run's unit is US
-// feet, the international foot otherwise.
-constexpr double feetOf(EDistUnits units) {
-  return units == USFEET || units == USFEETINCHES ? kUsSurveyFoot : kInternationalFoot;
-}
+// Meters per unit of a file's distances: 1, the international foot or the US survey foot (RawValues.h,
+// families::metersPerFoot for a file that just says feet).
 // The meters per unit of a writer's distances for the run's unit (feet, US feet, else meters).
 constexpr double writtenUnitOf(EDistUnits units) {
-  return units == USFEET || units == USFEETINCHES ? kUsSurveyFoot
-         : units == IFEET || units == IFEETINCHES ? kInternationalFoot
+  return units == USFEET || units == USFEETINCHES ? families::kUsSurveyFoot
+         : units == IFEET || units == IFEETINCHES ? families::kInternationalFoot
                                                   : 1.0;
 }
 

@@ -67,7 +67,7 @@ const Rw5Field* Rw5Line::find(std::wstring_view word) const {
 
 Rw5Reader::Rw5Reader(collector::CollectorRecords& records, collector::CollectorProblems& problems,
                      EDistUnits runUnits)
-    : records_(records), problems_(problems), feet_(collector::feetOf(runUnits)) {}
+    : records_(records), problems_(problems), feet_(families::metersPerFoot(runUnits)) {}
 
 bool Rw5Reader::read(std::wstring_view line, int number) {
   raw_ = line;
@@ -133,7 +133,7 @@ void Rw5Reader::mode() {
   const std::wstring_view units = text(field::kDistanceUnit);
   if (units == L"0") meters_ = feet_;
   if (units == L"1") meters_ = 1.0;
-  if (units == L"2") meters_ = collector::kUsSurveyFoot;
+  if (units == L"2") meters_ = families::kUsSurveyFoot;
   const std::wstring_view angles = text(field::kAngleUnit);
   if (angles == L"0") angles_ = AngleUnit::PACKED_DMS;
   if (angles == L"1") angles_ = AngleUnit::GRADS;

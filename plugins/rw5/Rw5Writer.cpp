@@ -23,9 +23,9 @@ constexpr const char* kLineEnd = "\r\n";
 Rw5Writer::Rw5Writer(const DexSettings& settings, std::string& out)
     : out_(out), meters_(collector::writtenUnitOf(settings.distUnits)) {
   distanceUnit_ =
-      static_cast<char>('0' + static_cast<int>(meters_ == 1.0                        ? EDistance::METERS
-                                               : meters_ == collector::kUsSurveyFoot ? EDistance::US_FEET
-                                                                                     : EDistance::FEET));
+      static_cast<char>('0' + static_cast<int>(meters_ == 1.0                       ? EDistance::METERS
+                                               : meters_ == families::kUsSurveyFoot ? EDistance::US_FEET
+                                                                                    : EDistance::FEET));
 }
 
 void Rw5Writer::begin(std::wstring_view jobName) {
