@@ -88,12 +88,28 @@ namespace cs_utils {
 // The coordinate system of a dataset, as hosts and plug-ins exchange it: a kind and five texts and a
 // number that the library only copies. The library reads the kind alone: kGeographicKind makes the
 // exchange data write x and y as latitude and longitude. A plain record, copied member by member.
+//
+// What the texts hold, for the plug-ins that read or write a coordinate reference system (all empty
+// when the file names none):
+// - kHorizontalText: the horizontal (or compound) CRS as PROJ accepts it, an authority code such as
+//   "EPSG:25832" when one is known, else a WKT text;
+// - kVerticalText: the vertical CRS or geoid model of the heights, same forms ("EPSG:5783");
+// - kNameText: the CRS's name as a person reads it;
+// - kSourceText: the definition exactly as the file stated it (a .prj's WKT, a LandXML ogcWktCode),
+//   so that a file of the same format gets it back unchanged;
+// - kDatumText: the datum's name where the file names it.
+// kind is kGeographicKind when the horizontal CRS is geographic, else left as it was.
 struct DEX_API DexCoordinateSystemInfo {
   VYN_CLASS_ALLOCATOR
 
   static constexpr std::int32_t kGeographicKind = 1;
   static constexpr std::int32_t kDefaultKind = 4;
   static constexpr int kNumberOfTexts = 5;
+  static constexpr int kHorizontalText = 0;
+  static constexpr int kVerticalText = 1;
+  static constexpr int kNameText = 2;
+  static constexpr int kSourceText = 3;
+  static constexpr int kDatumText = 4;
 
   std::int32_t kind = kDefaultKind;
   std::array<CVynStringT<wchar_t>, kNumberOfTexts> texts;
