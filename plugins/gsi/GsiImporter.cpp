@@ -64,11 +64,10 @@ GsiImporter::~GsiImporter() = default;
 EDexResult GsiImporter::doImport() {
   if (data == nullptr) return DEX_RESULT_FAILED;
   const DexSettings& settings = data->getSettings();
-  const families::RawImport raw(*data);
+  families::RawImport raw(*data);
   if (!raw.wanted()) return DEX_RESULT_OK;
 
-  GsiRecordBuilder builder(*data, raw.dataset(), raw.withRaw(), raw.withPoints(),
-                           metersPerFoot(settings.distUnits));
+  GsiRecordBuilder builder(*data, raw, metersPerFoot(settings.distUnits));
   GsiImportReport report(fileName);
   GsiLineReader reader;
   std::vector<GsiBadWord> bad;

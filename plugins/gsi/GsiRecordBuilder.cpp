@@ -25,12 +25,12 @@ std::wstring indexText(int index) {
 
 }  // namespace
 
-GsiRecordBuilder::GsiRecordBuilder(DexData& data, DexDataset& dataset, bool withRaw, bool withPoints,
-                                   double metersPerFoot)
+GsiRecordBuilder::GsiRecordBuilder(DexData& data, families::RawImport& raw, double metersPerFoot)
     : data_(data),
-      dataset_(dataset),
-      withRaw_(withRaw),
-      withPoints_(withPoints),
+      raw_(raw),
+      dataset_(raw.dataset()),
+      withRaw_(raw.withRaw()),
+      withPoints_(raw.withPoints()),
       metersPerFoot_(metersPerFoot),
       codes_(&data) {}
 
@@ -117,11 +117,6 @@ void GsiRecordBuilder::countUnknown(int index) {
     tally_.unknownIndexes.push_back(index);
 }
 
-DexRawData& GsiRecordBuilder::rawData() {
-  if (dataset_.getRawData() == nullptr) dataset_.setRawData(new DexRawData());
-  return *dataset_.getRawData();
-}
-
 void GsiRecordBuilder::readCodes(DexCodesDataInterface& target) {
   for (const std::wstring_view code : codeTexts_) {
     rejected_.clear();
@@ -149,7 +144,7 @@ void GsiRecordBuilder::addStation() {
     point_files::assignText(text_, kept_);
     record->setNote(text_);
   }
-  rawData().addRawData(record.release());
+  raw_.add(record.release());
 }
 
 void GsiRecordBuilder::addShot() {
@@ -202,7 +197,7 @@ void GsiRecordBuilder::addShot() {
     point_files::assignText(text_, kept_);
     record->setNote(text_);
   }
-  rawData().addRawData(record.release());
+  raw_.add(record.release());
 }
 
 void GsiRecordBuilder::addPoint() {
@@ -236,7 +231,7 @@ void GsiRecordBuilder::addNote(const std::vector<GsiWord>& words) {
   auto note = std::make_unique<DexRawNote>();
   point_files::assignText(text_, text);
   note->setName(text_);
-  rawData().addRawData(note.release());
+  raw_.add(note.release());
 }
 
 }  // namespace vyn::ie::gsi

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GsiReader.h"
+#include "RawImport.h"
 #include "hostlibs/VynString.h"
 #include "ieObjects/IENoValue.h"
 #include "pointfiles/CodeText.h"
@@ -50,7 +51,7 @@ struct GsiTally {
 // withRaw, design points when withPoints.
 class GsiRecordBuilder {
  public:
-  GsiRecordBuilder(DexData& data, DexDataset& dataset, bool withRaw, bool withPoints, double metersPerFoot);
+  GsiRecordBuilder(DexData& data, families::RawImport& raw, double metersPerFoot);
 
   // Takes the words of one line; the words whose values cannot be read are added to bad (and left
   // out). False when no record came of the line.
@@ -69,10 +70,10 @@ class GsiRecordBuilder {
   void addShot();
   void addPoint();
   void addNote(const std::vector<GsiWord>& words);
-  DexRawData& rawData();
   void readCodes(DexCodesDataInterface& target);
 
   DexData& data_;
+  families::RawImport& raw_;
   DexDataset& dataset_;
   bool withRaw_;
   bool withPoints_;

@@ -66,11 +66,10 @@ NikonImporter::~NikonImporter() = default;
 EDexResult NikonImporter::doImport() {
   if (data == nullptr) return DEX_RESULT_FAILED;
   const DexSettings& settings = data->getSettings();
-  const families::RawImport raw(*data);
+  families::RawImport raw(*data);
   if (!raw.wanted()) return DEX_RESULT_OK;
 
-  NikonRecordBuilder builder(*data, raw.dataset(), raw.withRaw(), raw.withPoints(),
-                             families::metersPerFoot(settings.distUnits));
+  NikonRecordBuilder builder(*data, raw, families::metersPerFoot(settings.distUnits));
   std::vector<std::wstring_view> fields;
   std::vector<std::wstring> problems;
   int traced = 0;

@@ -83,12 +83,12 @@ struct NikonRecordBuilder::SightLayout {
   std::size_t second;  // 0: none
 };
 
-NikonRecordBuilder::NikonRecordBuilder(DexData& data, DexDataset& dataset, bool withRaw, bool withPoints,
-                                       double metersPerFoot)
+NikonRecordBuilder::NikonRecordBuilder(DexData& data, families::RawImport& raw, double metersPerFoot)
     : data_(data),
-      dataset_(dataset),
-      withRaw_(withRaw),
-      withPoints_(withPoints),
+      raw_(raw),
+      dataset_(raw.dataset()),
+      withRaw_(raw.withRaw()),
+      withPoints_(raw.withPoints()),
       metersPerFoot_(metersPerFoot),
       codes_(&data) {}
 
@@ -223,11 +223,6 @@ void NikonRecordBuilder::readInputHeights(std::wstring_view text) {
   }
 }
 
-DexRawData& NikonRecordBuilder::rawData() {
-  if (dataset_.getRawData() == nullptr) dataset_.setRawData(new DexRawData());
-  return *dataset_.getRawData();
-}
-
 void NikonRecordBuilder::addPoint() {
   const double first = number(3, units_.metersPerUnit);
   const double second = number(4, units_.metersPerUnit);
@@ -259,7 +254,7 @@ void NikonRecordBuilder::addStation() {
   const DexTSRawData none = families::tsValues(DexTSRawData::CONTENTS_NEU, kNoValue, kNoValue, kNoValue);
   station->setTSRawData(&none);
   station->setTargetHeight(instrumentHeight != kNoValue ? instrumentHeight : inputInstrumentHeight_);
-  rawData().addRawData(station.release());
+  raw_.add(station.release());
   if (backsightName_.empty() || azimuth == kNoValue) return;
   auto bearing = std::make_unique<DexTSRawBkb>();
   point_files::assignText(text_, backsightName_);
@@ -267,7 +262,7 @@ void NikonRecordBuilder::addStation() {
   const DexTSRawData values =
       families::tsValues(DexTSRawData::CONTENTS_BRGAZ, circle == kNoValue ? 0.0 : circle, azimuth, kNoValue);
   bearing->setTSRawData(&values);
-  rawData().addRawData(bearing.release());
+  raw_.add(bearing.release());
 }
 
 void NikonRecordBuilder::addSight(const SightLayout& layout, bool faceSight) {
@@ -296,7 +291,7 @@ void NikonRecordBuilder::addSight(const SightLayout& layout, bool faceSight) {
                         : families::tsValues(DexTSRawData::CONTENTS_HVS, horizontal, vertical, slope);
   sight->setTSRawData(&values);
   finishSight(*sight, layout, name);
-  rawData().addRawData(sight.release());
+  raw_.add(sight.release());
 }
 
 void NikonRecordBuilder::finishSight(DexTSRawDataSightInterface& sight, const SightLayout& layout,

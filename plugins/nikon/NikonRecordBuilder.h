@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NikonWords.h"
+#include "RawImport.h"
 #include "hostlibs/VynString.h"
 #include "pointfiles/CodeText.h"
 
@@ -59,7 +60,7 @@ struct NikonUnits {
 // Raw records are made when withRaw, design points when withPoints.
 class NikonRecordBuilder {
  public:
-  NikonRecordBuilder(DexData& data, DexDataset& dataset, bool withRaw, bool withPoints, double metersPerFoot);
+  NikonRecordBuilder(DexData& data, families::RawImport& raw, double metersPerFoot);
 
   // Takes the fields of one record (the kind first); what could not be read is described in problems.
   void add(const std::vector<std::wstring_view>& fields, std::vector<std::wstring>& problems);
@@ -76,7 +77,6 @@ class NikonRecordBuilder {
   void addStation();
   void addSight(const SightLayout& layout, bool faceSight);
   void finishSight(DexTSRawDataSightInterface& sight, const SightLayout& layout, std::wstring_view name);
-  DexRawData& rawData();
 
   std::wstring_view field(std::size_t index) const;
   double number(std::size_t index, double factor);
@@ -84,6 +84,7 @@ class NikonRecordBuilder {
   double zenith(std::size_t index);
 
   DexData& data_;
+  families::RawImport& raw_;
   DexDataset& dataset_;
   bool withRaw_;
   bool withPoints_;

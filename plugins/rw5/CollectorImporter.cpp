@@ -46,10 +46,10 @@ CollectorImporter::~CollectorImporter() = default;
 
 EDexResult CollectorImporter::doImport() {
   if (data == nullptr) return DEX_RESULT_FAILED;
-  const families::RawImport raw(*data);
+  families::RawImport raw(*data);
   if (!raw.wanted()) return DEX_RESULT_OK;
 
-  CollectorRecords records(*data, raw.dataset(), raw.withRaw(), raw.withPoints());
+  CollectorRecords records(*data, raw);
   CollectorProblems problems(fileName);
   const std::unique_ptr<CollectorLineReader> reader = makeReader(records, problems, data->getSettings());
   int recognised = 0;

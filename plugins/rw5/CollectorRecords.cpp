@@ -40,16 +40,16 @@ DexStation geographic(const Geodetic& position) {
 
 }  // namespace
 
-CollectorRecords::CollectorRecords(DexData& data, DexDataset& dataset, bool withRaw, bool withPoints)
-    : data_(data), dataset_(dataset), withRaw_(withRaw), withPoints_(withPoints), codes_(&data) {}
-
-DexRawData& CollectorRecords::rawData() {
-  if (dataset_.getRawData() == nullptr) dataset_.setRawData(new DexRawData());
-  return *dataset_.getRawData();
-}
+CollectorRecords::CollectorRecords(DexData& data, families::RawImport& raw)
+    : data_(data),
+      raw_(raw),
+      dataset_(raw.dataset()),
+      withRaw_(raw.withRaw()),
+      withPoints_(raw.withPoints()),
+      codes_(&data) {}
 
 void CollectorRecords::add(IDexRawDataInterface* record) {
-  rawData().addRawData(record);
+  raw_.add(record);
 }
 
 void CollectorRecords::readCode(std::wstring_view description, DexCodesDataInterface& target) {
@@ -72,6 +72,7 @@ void CollectorRecords::setup(std::wstring_view name, double north, double east, 
   setupSeen_ = true;
   shotSinceSetup_ = false;
   backbearing_ = nullptr;
+  gnss_ = nullptr;  // a set-up record may end the life of the records before it
   backsightPoint_.clear();
   backsightCircle_ = 0.0;
   backsightAzimuth_ = kNoValue;

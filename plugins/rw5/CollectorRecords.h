@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "RawImport.h"
 #include "hostlibs/VynString.h"
 #include "ieObjects/IENoValue.h"
 #include "pointfiles/CodeText.h"
@@ -75,7 +76,7 @@ inline constexpr int kNumberOfProblems = 5;
 // withPoints (GNSS positions with grid coordinates give one too).
 class CollectorRecords {
  public:
-  CollectorRecords(DexData& data, DexDataset& dataset, bool withRaw, bool withPoints);
+  CollectorRecords(DexData& data, families::RawImport& raw);
 
   void setup(std::wstring_view name, double north, double east, double height, std::wstring_view description);
   // The instrument height of the set-up being recorded, and of the set-ups after it.
@@ -113,12 +114,12 @@ class CollectorRecords {
   const CollectorTally& tally() const noexcept { return tally_; }
 
  private:
-  DexRawData& rawData();
   void describe(DexTSRawDataSightInterface& record, std::wstring_view description);
   void readCode(std::wstring_view description, DexCodesDataInterface& target);
   void add(IDexRawDataInterface* record);
 
   DexData& data_;
+  families::RawImport& raw_;
   DexDataset& dataset_;
   bool withRaw_;
   bool withPoints_;
@@ -127,7 +128,7 @@ class CollectorRecords {
   CVynStringT<wchar_t> text_;
   std::wstring rejected_;
 
-  DexTSRawStn* station_ = nullptr;  // the set-up being recorded (owned by the raw data)
+  DexTSRawStn* station_ = nullptr;  // the set-up being recorded (owned by raw_)
   bool setupSeen_ = false;
   bool shotSinceSetup_ = false;
   double instrumentHeight_ = 0.0;
@@ -137,7 +138,7 @@ class CollectorRecords {
   std::wstring backsightPoint_;
   double backsightCircle_ = 0.0;
   double backsightAzimuth_ = kNoValue;
-  DexGpsPosition* gnss_ = nullptr;  // the last GNSS position (owned by the raw data)
+  DexGpsPosition* gnss_ = nullptr;  // the last GNSS position of the set-up (owned by raw_)
 };
 
 }  // namespace vyn::ie::collector

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "hostlibs/DexApi.h"
 #include "hostlibs/VynAlloc.h"
 #include "hostlibs/VynArray.h"
@@ -13,6 +15,7 @@
 namespace vyn::ie {
 
 class DexDataset;
+class IDexRawDataInterface;
 struct DexSettings;
 
 // How a reduction treats the observations. The defaults are what the shipped raw importers use.
@@ -143,6 +146,39 @@ struct DEX_API DexReductionReport {
   vyn_vector<CVynStringT<wchar_t>> lines() const;
 };
 
+// The records of an import handed straight to the reduction, for runs that ask for points and not for
+// the raw data: a file of a million shots then gives its points without the dataset ever holding a
+// million records. The importer makes its records as it would for the raw data and hands each to
+// add(); the records of a set-up stay as they are until the next set-up record is handed over (the
+// importer may complete them until then), after which only what the reduction reads of them is kept
+// (for a shot: its values, and its name, codes and note in the point it gives) and they are deleted.
+// reduce() then gives the points and the report that reduceRawData gives over the same records: every
+// point of the dataset, whenever the file recorded it, counts as known.
+class DEX_API DexReductionFeed {
+ public:
+  VYN_CLASS_ALLOCATOR
+
+  // Record numbers in the report count from firstRecord (where the records would have started).
+  explicit DexReductionFeed(int firstRecord = 0);
+  ~DexReductionFeed();
+  DexReductionFeed(const DexReductionFeed&) = delete;
+  DexReductionFeed& operator=(const DexReductionFeed&) = delete;
+
+  // Takes the record (the feed owns it from now on; null does nothing). Records the reduction does not
+  // read (GNSS, notes, stakeouts) are counted and deleted.
+  void add(IDexRawDataInterface* record);
+  // The records handed over so far.
+  int count() const noexcept;
+
+  // Reduces what was fed into dataset, as reduceRawData does; false, with an empty report, when no
+  // total-station record was fed. The feed is empty afterwards.
+  bool reduce(DexDataset& dataset, const DexReductionOptions& options, DexReductionReport& report);
+
+ private:
+  struct Fed;
+  std::unique_ptr<Fed> fed_;
+};
+
 namespace utils {
 
 // Reduces the total-station raw data of dataset in recording order (nothing when it has none):
@@ -172,6 +208,9 @@ DEX_API bool reduceRawData(DexDataset& dataset, const DexReductionOptions& optio
 // the raw records the import added, from firstRecord on (an importer reads them for the reduction even
 // when only points are asked); records the dataset held before stay.
 DEX_API void reduceImportedRawData(DexDataset& dataset, const DexSettings& settings, int firstRecord);
+// The same for an import that fed its records to the reduction instead of the dataset's raw data
+// (which then stays as it was).
+DEX_API void reduceImportedRawData(DexDataset& dataset, const DexSettings& settings, DexReductionFeed& feed);
 // Whether an importer must read the raw records: the settings ask for them, or for points that the
 // reduction gives.
 DEX_API bool importNeedsRawData(const DexSettings& settings);

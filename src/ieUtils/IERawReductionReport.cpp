@@ -266,6 +266,16 @@ bool asksForPoints(const DexSettings& settings) {
   return settings.hasDataType(POINTS) || settings.hasDataType(POINT_LISTS);
 }
 
+// Runs reduction(options, report) when the settings ask for the reduction, and traces its report.
+template <class Reduce>
+void reduceAsAsked(const DexSettings& settings, Reduce&& reduction) {
+  if (!asksForPoints(settings) || DexReductionOptions::isTurnedOff(settings)) return;
+  DexReductionReport report;
+  if (!reduction(DexReductionOptions::fromSettings(settings), report)) return;
+  for (const CVynStringT<wchar_t>& line : report.lines())
+    VYN_TRACE_ALWAYS(L"raw reduction: %ls", line.GetString());
+}
+
 }  // namespace
 
 bool importNeedsRawData(const DexSettings& settings) {
@@ -273,14 +283,16 @@ bool importNeedsRawData(const DexSettings& settings) {
          (asksForPoints(settings) && !DexReductionOptions::isTurnedOff(settings));
 }
 
+void reduceImportedRawData(DexDataset& dataset, const DexSettings& settings, DexReductionFeed& feed) {
+  reduceAsAsked(settings, [&](const DexReductionOptions& options, DexReductionReport& report) {
+    return feed.reduce(dataset, options, report);
+  });
+}
+
 void reduceImportedRawData(DexDataset& dataset, const DexSettings& settings, int firstRecord) {
-  if (asksForPoints(settings) && !DexReductionOptions::isTurnedOff(settings)) {
-    DexReductionReport report;
-    if (reduceRawData(dataset, DexReductionOptions::fromSettings(settings), report)) {
-      for (const CVynStringT<wchar_t>& line : report.lines())
-        VYN_TRACE_ALWAYS(L"raw reduction: %ls", line.GetString());
-    }
-  }
+  reduceAsAsked(settings, [&](const DexReductionOptions& options, DexReductionReport& report) {
+    return reduceRawData(dataset, options, report);
+  });
   DexRawData* rawData = dataset.getRawData();
   if (settings.hasDataType(RAW_DATA) || rawData == nullptr) return;
   if (firstRecord <= 0) {

@@ -50,9 +50,19 @@ class Job {
     raw().addRawData(record.release());
     return kept;
   }
+  // Reduces the raw data, or, when fed, copies of its records handed to a feed as an importer would.
   Report reduce() {
     Report report;
-    EXPECT_TRUE(utils::reduceRawData(dataset, options, report));
+    if (!fed) {
+      EXPECT_TRUE(utils::reduceRawData(dataset, options, report));
+      return report;
+    }
+    DexReductionFeed feed;
+    for (int i = 0; i < raw().getNumberOfRawData(); ++i)
+      feed.add(static_cast<const IDexTSRawDataInterface*>(raw().getRawDataAt(i))->clone());
+    EXPECT_EQ(raw().getNumberOfRawData(), feed.count());
+    EXPECT_TRUE(feed.reduce(dataset, options, report));
+    EXPECT_EQ(0, feed.count());
     return report;
   }
   // "north east height" of the point, "-" for a height it has not, "none" without the point.
@@ -72,6 +82,7 @@ class Job {
 
   DexDataset dataset{L"job"};
   DexReductionOptions options;
+  bool fed = false;
 
  private:
   static DexTSRawData valuesOf(int contents, double first, double second, double third) {
@@ -87,9 +98,13 @@ class Job {
   }
 };
 
-class RawReduction : public ::testing::Test, public Job {};
+// Every case both ways: over the dataset's raw data, and fed record by record (the same outcome).
+class RawReduction : public ::testing::TestWithParam<bool>, public Job {
+ protected:
+  void SetUp() override { fed = GetParam(); }
+};
 
-TEST_F(RawReduction, ATraverseCarriesItsCoordinatesFromShotToSetUpOrientedByKnownBacksights) {
+TEST_P(RawReduction, ATraverseCarriesItsCoordinatesFromShotToSetUpOrientedByKnownBacksights) {
   point(L"A", 1000.0, 1000.0, 100.0);
   point(L"B", 1100.0, 1000.0, 100.0);
   station(L"A", kNoValue, kNoValue, kNoValue, 1.5);
@@ -112,7 +127,7 @@ TEST_F(RawReduction, ATraverseCarriesItsCoordinatesFromShotToSetUpOrientedByKnow
   EXPECT_LT(report.largestPlanDifference(), kMm);
 }
 
-TEST_F(RawReduction, FacePairsAreAveragedAndPairsOutOfToleranceReducedApart) {
+TEST_P(RawReduction, FacePairsAreAveragedAndPairsOutOfToleranceReducedApart) {
   station(L"S", 1000.0, 1000.0, 100.0);
   const double c = 10.0 / 3600.0, i = 15.0 / 3600.0;
   sight(L"Q", 45.0 + c, 60.0 + i, 100.0);
@@ -143,7 +158,7 @@ struct EdgeCase {
   Report::EUnreduced reason;
 };
 
-TEST_F(RawReduction, ShotsThatGiveNoCoordinatesAreReportedWithTheirReason) {
+TEST_P(RawReduction, ShotsThatGiveNoCoordinatesAreReportedWithTheirReason) {
   constexpr int kHvs = DexTSRawData::CONTENTS_HVS;
   const EdgeCase cases[] = {
       {"a sight before any set-up", false, false, L"Y", 90.0, 10.0, kHvs, Report::NO_SETUP},
@@ -159,6 +174,7 @@ TEST_F(RawReduction, ShotsThatGiveNoCoordinatesAreReportedWithTheirReason) {
   for (const EdgeCase& edge : cases) {
     SCOPED_TRACE(edge.what);
     Job job;
+    job.fed = fed;
     if (edge.setUp) job.station(L"X", edge.located ? 10.0 : kNoValue, edge.located ? 10.0 : kNoValue, 1.0);
     job.sight(edge.name, 0.0, edge.zenith, edge.slope, 0.0, edge.contents);
     const Report report = job.reduce();
@@ -169,7 +185,7 @@ TEST_F(RawReduction, ShotsThatGiveNoCoordinatesAreReportedWithTheirReason) {
   }
 }
 
-TEST_F(RawReduction, VerticalAndLevelSightsKeepTheirGeometry) {
+TEST_P(RawReduction, VerticalAndLevelSightsKeepTheirGeometry) {
   station(L"S", 500.0, 500.0, 20.0, 1.5);
   sight(L"UP", 123.0, 0.0, 12.0, 0.5);
   sight(L"LEVEL", 0.0, 90.0, 12.0, 1.5);
@@ -180,11 +196,12 @@ TEST_F(RawReduction, VerticalAndLevelSightsKeepTheirGeometry) {
   EXPECT_EQ("499.9983 500.0000 1021.5000", at(L"NEAR"));
 }
 
-TEST_F(RawReduction, GradsAndMilsReduceAsTheDegreesTheyStandFor) {
+TEST_P(RawReduction, GradsAndMilsReduceAsTheDegreesTheyStandFor) {
   const std::pair<EAngleUnits, double> units[] = {{angle_units::GRADS_GONS, 400.0 / 360.0},
                                                   {angle_units::MILS, 6400.0 / 360.0}};
   for (const auto& [unit, perDegree] : units) {
     Job job;
+    job.fed = fed;
     job.options.angleUnits = unit;
     job.station(L"S", 100.0, 100.0, 10.0);
     job.sight(L"P", 135.0 * perDegree, 90.0 * perDegree, 10.0);
@@ -193,7 +210,7 @@ TEST_F(RawReduction, GradsAndMilsReduceAsTheDegreesTheyStandFor) {
   }
 }
 
-TEST_F(RawReduction, ARecordedBearingOrientsASetUpWithoutKnownBacksight) {
+TEST_P(RawReduction, ARecordedBearingOrientsASetUpWithoutKnownBacksight) {
   station(L"S", 100.0, 100.0, 10.0);
   sight<DexTSRawBkb>(L"FAR", 10.0, 100.0, kNoValue, 0.0, DexTSRawData::CONTENTS_BRGAZ);
   sight(L"P", 0.0, 90.0, 10.0);
@@ -203,7 +220,7 @@ TEST_F(RawReduction, ARecordedBearingOrientsASetUpWithoutKnownBacksight) {
   EXPECT_TRUE(report.unreduced.empty());
 }
 
-TEST_F(RawReduction, KnownPointsStayAndTheirShotsAreCheckShots) {
+TEST_P(RawReduction, KnownPointsStayAndTheirShotsAreCheckShots) {
   point(L"K", 110.003, 100.0, kNoValue);
   station(L"S", 100.0, 100.0, 10.0);
   sight(L"K", 0.0, 90.0, 10.0);
@@ -215,7 +232,7 @@ TEST_F(RawReduction, KnownPointsStayAndTheirShotsAreCheckShots) {
   EXPECT_EQ(1, report.pointsAdded);  // the station
 }
 
-TEST_F(RawReduction, CurvatureRefractionAndTheGridScaleChangeLongSights) {
+TEST_P(RawReduction, CurvatureRefractionAndTheGridScaleChangeLongSights) {
   dataset.getObservationInfo()->setEllToGridScaleAndElevation(0.9996, 0.0);
   options.curvatureAndRefraction = true;
   station(L"S", 100.0, 100.0, 10.0);
@@ -226,7 +243,7 @@ TEST_F(RawReduction, CurvatureRefractionAndTheGridScaleChangeLongSights) {
   EXPECT_TRUE(report.curvatureAndRefraction);
 }
 
-TEST_F(RawReduction, RecordedCoordinatesRepeatingAnotherSetUpAreAnInstrumentsDefault) {
+TEST_P(RawReduction, RecordedCoordinatesRepeatingAnotherSetUpAreAnInstrumentsDefault) {
   station(L"S1", 100.0, 100.0, 10.0);
   sight(L"S2", 0.0, 90.0, 10.0);
   station(L"S2", 100.0, 100.0, 10.0);
@@ -237,7 +254,7 @@ TEST_F(RawReduction, RecordedCoordinatesRepeatingAnotherSetUpAreAnInstrumentsDef
   EXPECT_EQ("120.0000 100.0000 10.0000", at(L"P"));
 }
 
-TEST_F(RawReduction, TheReportSaysWhatWasDoneInWords) {
+TEST_P(RawReduction, TheReportSaysWhatWasDoneInWords) {
   station(L"S", 100.0, 100.0, 10.0);
   sight(L"P", 0.0, 90.0, kNoValue, 0.0, DexTSRawData::CONTENTS_HV);
   const auto lines = reduce().lines();
@@ -247,7 +264,7 @@ TEST_F(RawReduction, TheReportSaysWhatWasDoneInWords) {
   EXPECT_EQ(L"  shot P (record 1) without distance", lines[3]);
 }
 
-TEST_F(RawReduction, AnImportReducesWhenPointsAreAskedAndKeepsRawRecordsOnlyWhenThoseAre) {
+TEST_P(RawReduction, AnImportReducesWhenPointsAreAskedAndKeepsRawRecordsOnlyWhenThoseAre) {
   DexSettings pointsOnly;
   pointsOnly.addDataType(POINTS);
   EXPECT_TRUE(utils::importNeedsRawData(pointsOnly));
@@ -268,5 +285,48 @@ TEST_F(RawReduction, AnImportReducesWhenPointsAreAskedAndKeepsRawRecordsOnlyWhen
   const DexReductionOptions read = DexReductionOptions::fromSettings(turnedOff);
   EXPECT_TRUE(read.curvatureAndRefraction && !read.gridScale && !DexReductionOptions::isTurnedOff(turnedOff));
 }
+
+TEST(ReductionFeed, ASetUpMayBeCompletedUntilTheNextAndLaterPointsCountAsKnown) {
+  DexDataset dataset{L"job"};
+  DexReductionFeed feed(5);
+  auto station = std::make_unique<DexTSRawStn>();
+  station->setName(L"S");
+  DexTSRawData coordinates(DexTSRawData::CONTENTS_NEU);
+  coordinates.setTSRawData(DexTSRawData::FIRST_VALUE, 100.0);
+  coordinates.setTSRawData(DexTSRawData::SECOND_VALUE, 100.0);
+  coordinates.setTSRawData(DexTSRawData::THIRD_VALUE, 10.0);
+  station->setTSRawData(&coordinates);
+  DexTSRawStn& completed = *station;
+  feed.add(station.release());
+  for (const wchar_t* target : {L"P", L"K"}) {
+    auto shot = std::make_unique<DexTSRawSS>();
+    shot->setName(target);
+    DexTSRawData values(DexTSRawData::CONTENTS_HVS);
+    values.setTSRawData(DexTSRawData::SECOND_VALUE, 90.0);
+    values.setTSRawData(DexTSRawData::THIRD_VALUE, 10.0);
+    shot->setTSRawData(&values);
+    feed.add(shot.release());
+  }
+  completed.setTargetHeight(1.5);  // an instrument height the file gives after the set-up
+  auto known = std::make_unique<DexDesignPoint>();
+  known->setName(L"K");
+  known->setCoords(110.01, 100.0, 11.5);
+  dataset.add(known.release());  // recorded after the shots
+  feed.add(nullptr);
+  EXPECT_EQ(3, feed.count());
+
+  Report report;
+  ASSERT_TRUE(feed.reduce(dataset, DexReductionOptions{}, report));
+  const auto* point = dynamic_cast<const DexDesignPoint*>(dataset.findObject(L"P", OBJECT_TYPE_DESIGN_POINT));
+  ASSERT_NE(nullptr, point);
+  EXPECT_NEAR(11.5, point->getStation().getZ(), 1e-9);
+  ASSERT_EQ(1U, report.checkShots.size());
+  EXPECT_EQ(7, report.checkShots[0].record);
+  EXPECT_NEAR(-0.01, report.checkShots[0].north, 1e-9);
+  EXPECT_FALSE(feed.reduce(dataset, DexReductionOptions{}, report));  // nothing fed since
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, RawReduction, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Fed" : "FromRawData"; });
 
 }  // namespace

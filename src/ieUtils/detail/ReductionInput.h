@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+
+#include "hostlibs/VynString.h"
+#include "ieObjects/IETSRawData.h"
+#include "ieObjects/IETSRawRecords.h"
+
+// What the reduction reads of the total-station records, whether it walks a dataset's raw data or the
+// records an import fed it: the set-ups and sights as values, and where the point a shot gives takes
+// its name, codes and note from.
+namespace vyn::ie::utils::detail {
+
+struct Position {
+  double north = 0.0;
+  double east = 0.0;
+  double height = 0.0;
+  bool withHeight = false;
+};
+
+// Whether a value of the model is a number it holds (not its no-value marker, not NaN or infinite).
+bool given(double value);
+
+// A position read from three values of the model, none where the plan coordinates are missing or
+// all three are 0 (the model's "no position").
+bool positionOf(double north, double east, double height, Position& position);
+bool positionOf(const DexTSRawData* values, Position& position);
+
+struct SetupInput {
+  const CVynStringT<wchar_t>* name = nullptr;
+  bool recorded = false;  // the record's own coordinates, in position
+  Position position;
+  bool resection = false;  // the coordinates a resection gave
+  double instrumentHeight = 0.0;
+  double ownScale = 1.0;
+};
+
+struct SightInput {
+  EDexTSRawDataType type = TS_RAW_SIDESHOT;
+  const CVynStringT<wchar_t>* name = nullptr;
+  bool valued = false;  // the record holds values (contents and values below)
+  int contents = DexTSRawData::CONTENTS_HVS;
+  double values[3] = {kNoValue, kNoValue, kNoValue};
+  double targetHeight = kNoValue;
+  bool recorded = false;  // the coordinates the file recorded on the sight, in recordedPosition
+  Position recordedPosition;
+  bool targetKnown = false;  // a backsight's own point of known plan coordinates, in targetPosition
+  Position targetPosition;
+  // The point the shot gives takes its codes and note from the record, or is the one prepared from it.
+  const DexTSRawDataSightInterface* record = nullptr;
+  std::unique_ptr<DexDesignPoint>* prepared = nullptr;
+};
+
+SetupInput setupInputOf(const DexTSRawStn& record);
+SightInput sightInputOf(const DexTSRawDataSightInterface& record);
+
+// The point a shot to name gives, before its coordinates: foresights and sideshots bring their codes,
+// every sight its note.
+std::unique_ptr<DexDesignPoint> pointFor(const CVynStringT<wchar_t>& name,
+                                         const DexTSRawDataSightInterface* shot);
+
+// Hands a total-station set-up or sight to the matching callback; false for any other record.
+template <class OnSetup, class OnSight>
+bool readRecord(const IDexRawDataInterface& record, OnSetup&& onSetup, OnSight&& onSight) {
+  if (record.getRawDataType() != IDexRawDataInterface::RAW_DATA_TOTAL_STATION) return false;
+  const auto& tsRecord = static_cast<const IDexTSRawDataInterface&>(record);
+  switch (tsRecord.getType()) {
+    case TS_RAW_STATION:
+      onSetup(static_cast<const DexTSRawStn&>(tsRecord));
+      return true;
+    case TS_RAW_BACKBEARING:
+    case TS_RAW_BACKSIGHT:
+    case TS_RAW_FORESIGHT:
+    case TS_RAW_SIDESHOT:
+      onSight(static_cast<const DexTSRawDataSightInterface&>(tsRecord));
+      return true;
+    default:
+      return true;  // resection shots, missing lines and stakeouts give no new points
+  }
+}
+
+}  // namespace vyn::ie::utils::detail
