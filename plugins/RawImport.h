@@ -29,8 +29,8 @@ class RawImport {
   bool withPoints() const noexcept { return withPoints_; }
   DexDataset& dataset() const noexcept { return dataset_; }
 
-  // Takes a record the import made. The records of a set-up may be completed until the next set-up
-  // record is added.
+  // Takes a record the import made. A sight may be completed until the next record is added, a set-up
+  // or backbearing until the next set-up record.
   void add(IDexRawDataInterface* record);
 
   // After a complete read: the reduction of the records the import added, which are then dropped

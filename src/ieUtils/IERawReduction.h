@@ -149,9 +149,10 @@ struct DEX_API DexReductionReport {
 // The records of an import handed straight to the reduction, for runs that ask for points and not for
 // the raw data: a file of a million shots then gives its points without the dataset ever holding a
 // million records. The importer makes its records as it would for the raw data and hands each to
-// add(); the records of a set-up stay as they are until the next set-up record is handed over (the
-// importer may complete them until then), after which only what the reduction reads of them is kept
-// (for a shot: its values, and its name, codes and note in the point it gives) and they are deleted.
+// add(). A backsight, foresight or sideshot is read when the next record is handed over, a set-up, a
+// backbearing and any other record when the next set-up record is (until then the importer may
+// complete them); what the reduction reads is kept (for a shot: its values, and its name, codes and
+// note in the point it gives) and the record deleted.
 // reduce() then gives the points and the report that reduceRawData gives over the same records: every
 // point of the dataset, whenever the file recorded it, counts as known.
 class DEX_API DexReductionFeed {
