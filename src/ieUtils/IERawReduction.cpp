@@ -70,7 +70,10 @@ struct Sight {
   double heightDifference = kNoValue;    // CONTENTS_HVD
   double bearing = kNoValue;             // CONTENTS_BRGAZ
 
-  bool hasCircle() const { return readable && contents != DexTSRawData::CONTENTS_NEU && !isBearing(); }
+  // A recorded backsight direction without azimuth has a circle reading too: its target orients it.
+  bool hasCircle() const {
+    return readable && contents != DexTSRawData::CONTENTS_NEU && (!isBearing() || bearing == kNoValue);
+  }
   bool isBearing() const { return contents == DexTSRawData::CONTENTS_BRGAZ; }
   bool isPolar() const {
     return readable && (contents == DexTSRawData::CONTENTS_HVS || contents == DexTSRawData::CONTENTS_HV);
@@ -215,7 +218,7 @@ Sight Reduction::readSight(const DexTSRawDataSightInterface& record, int index) 
     case DexTSRawData::CONTENTS_BRGAZ:
       sight.polar.horizontal = first == kNoValue ? 0.0 : angle(first);
       sight.bearing = second == kNoValue ? kNoValue : angle(second);
-      sight.readable = given(second) && given(sight.polar.horizontal);
+      sight.readable = given(sight.polar.horizontal) && (second == kNoValue ? given(first) : given(second));
       break;
     default:
       break;
@@ -349,7 +352,7 @@ void Reduction::orient(Report::Setup& entry) {
   std::wstring_view firstBacksight;
   for (const Sight& sight : sights_) {
     if (!sight.backsight || sight.absorbed || !sight.readable) continue;
-    if (sight.isBearing()) {
+    if (sight.isBearing() && sight.bearing != kNoValue) {
       byBearings.add(sight.bearing - sight.polar.horizontal);
       continue;
     }
