@@ -10,24 +10,18 @@
 #include "ieObjects/IEDataset.h"
 #include "ieObjects/IERawData.h"
 #include "ieObjects/IETSRawRecords.h"
+#include "pointfiles/LineValues.h"
 
 namespace vyn::ie::starnet {
 
 using collector::Observation;
 using collector::Problem;
+using point_files::trimmed;
 
 namespace {
 
 bool isBlank(wchar_t c) {
   return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
-}
-
-std::wstring_view trimmed(std::wstring_view text) {
-  while (!text.empty() && isBlank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back()))
-    text.remove_suffix(1);
-  return text;
 }
 
 std::wstring upper(std::wstring_view text) {
@@ -172,7 +166,7 @@ void StarNetReader::option() {
         angles_ = collector::AngleUnit::GRADS;
       } else if (unit.rfind(L"DEG", 0) == 0) {
         angles_ = collector::AngleUnit::DEGREES;
-      } else if (unit.rfind(L"M", 0) == 0) {
+      } else if (unit == word::kMeters || unit == L"METER" || unit == L"METRES" || unit == L"M") {
         meters_ = 1.0;
       } else if (unit == word::kUsFeet || unit == L"USFEET") {
         meters_ = families::kUsSurveyFoot;
@@ -461,6 +455,7 @@ void StarNetReader::traverseEnd() {
   if (line_.size() < 3 || behind_.empty()) return;
   const double closing = angle(line_[1]);
   if (bad_) return problem(Problem::BAD_VALUE);
+  heights_ = heightsOf(line_, meters_);
   sight(end, behind_, line_[2], closing, {}, false, line_.description());
 }
 
