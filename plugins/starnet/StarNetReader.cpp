@@ -236,20 +236,25 @@ void StarNetReader::coordinates() {
   records_.point(line_[0], north, east, values[2], line_.description());
 }
 
-bool StarNetReader::stations(std::size_t fewest, std::wstring_view& at, std::wstring_view& from,
-                             std::wstring_view& to) {
+bool StarNetReader::stations(std::size_t fewest, std::size_t most, std::wstring_view& at,
+                             std::wstring_view& from, std::wstring_view& to) {
   std::wstring_view names[3];
   std::size_t count = 0;
   const std::wstring_view item = line_[0];
-  for (std::size_t start = 0; count < 3;) {
+  bool more = false;
+  for (std::size_t start = 0;;) {
     const std::size_t end = std::min(item.find(separator_, start), item.size());
+    if (count == most) {
+      more = true;
+      break;
+    }
     names[count++] = item.substr(start, end - start);
     if (end == item.size()) break;
     start = end + 1;
   }
   const bool complete = count >= fewest && std::none_of(names, names + count,
                                                         [](std::wstring_view name) { return name.empty(); });
-  if (!complete) {
+  if (!complete || more) {
     problem(Problem::INCOMPLETE_RECORD);
     return false;
   }
@@ -351,7 +356,7 @@ void StarNetReader::measure(bool sideShot) {
   std::wstring_view to;
   Observation values;
   double turned = kNoValue;
-  if (!stations(2, at, from, to) || !observation(1, true, values, turned)) return;
+  if (!stations(2, 3, at, from, to) || !observation(1, true, values, turned)) return;
   sight(at, from, to, turned, values, sideShot, line_.description());
 }
 
@@ -362,7 +367,7 @@ void StarNetReader::singleObservation() {
   std::wstring_view at;
   std::wstring_view from;
   std::wstring_view to;
-  if (!stations(angleLine ? 3 : 2, at, from, to)) return;
+  if (!stations(angleLine ? 3 : 2, angleLine ? 3 : 2, at, from, to)) return;
   if (line_.size() < 2) return problem(Problem::INCOMPLETE_RECORD);
   Observation values;
   double turned = kNoValue;
@@ -409,7 +414,7 @@ void StarNetReader::bearing() {
   std::wstring_view at;
   std::wstring_view from;
   std::wstring_view to;
-  if (!stations(2, at, from, to)) return;
+  if (!stations(2, 2, at, from, to)) return;
   const double azimuth = angle(line_[1]);
   if (bad_) return problem(Problem::BAD_VALUE);
   if (azimuth == kNoValue) return problem(Problem::INCOMPLETE_RECORD);

@@ -96,8 +96,10 @@ class StarNetReader final : public collector::CollectorLineReader {
   void setBegin();
   void direction(bool measured);
 
-  // The stations of item 0 (two or three); false (counted) when there are fewer or an empty one.
-  bool stations(std::size_t fewest, std::wstring_view& at, std::wstring_view& from, std::wstring_view& to);
+  // The stations of item 0 (fewest to most of them, two or three); false (counted) for other counts
+  // and an empty name.
+  bool stations(std::size_t fewest, std::size_t most, std::wstring_view& at, std::wstring_view& from,
+                std::wstring_view& to);
   // The measured values of items from first on: angle then distance and vertical, as the mode says.
   bool observation(std::size_t first, bool withAngle, collector::Observation& values, double& angle);
 

@@ -1,5 +1,7 @@
 #include "StarNetWriter.h"
 
+#include <algorithm>
+
 #include "StarNetValues.h"
 #include "StarNetWords.h"
 #include "ieObjects/IEPoints.h"
@@ -157,6 +159,12 @@ void StarNetWriter::levelSight(const DexTSRawDataSightInterface& sight, ShotKind
   } else if (circle == kNoValue) {
     setup_.others.push_back({mode, (mode == Mode::DELTA ? "DV" : "D") + stations(target, false) +
                                        distance(horizontal) + vertical + ends});
+  } else if (!setup_.referenced && kind == ShotKind::BACKSIGHT) {
+    setup_.referenced = true;
+    setup_.backsight.assign(target);
+    setup_.reference = collector::normalized(circle);
+    setup_.set.push_back(
+        {mode, "DM" + name(target) + angle(setup_.reference) + distance(horizontal) + vertical + ends});
   } else {
     const bool turned = setup_.referenced;
     const double value = collector::normalized(turned ? circle - setup_.reference : circle);
@@ -208,8 +216,10 @@ void StarNetWriter::flush() {
   if (!open_) return;
   open_ = false;
   if (!setup_.coordinates.text.empty()) emit(setup_.coordinates);
-  for (const Line& line : setup_.set)
-    if (line.mode != Mode::ANY) emit({line.mode, {}});
+  // The options of the set's first measured line before it begins.
+  const auto measured = std::find_if(setup_.set.begin(), setup_.set.end(),
+                                     [](const Line& line) { return line.mode != Mode::ANY; });
+  if (measured != setup_.set.end()) emit({measured->mode, {}});
   emit({Mode::ANY, "DB" + name(setup_.name)});
   for (const Line& line : setup_.set)
     emit(line);
