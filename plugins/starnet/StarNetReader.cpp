@@ -89,6 +89,7 @@ bool StarNetReader::read(std::wstring_view line, int number) {
   }
   if (!line_.split(text)) return false;
   if (line_.code().front() == kOption) {
+    afterSet_ = false;
     option();
     return true;
   }
@@ -393,9 +394,12 @@ void StarNetReader::singleObservation() {
 // The zenith angle of the last direction set's angles-only sight to to.
 bool StarNetReader::mergeZenith(std::wstring_view to, double zenith, double targetHeight) {
   DexRawData* raw = dataset_.getRawData();
-  for (int i = raw == nullptr ? -1 : raw->getNumberOfRawData() - 1; i >= 0; --i) {
+  const int count = raw == nullptr ? 0 : raw->getNumberOfRawData();
+  int first = count;  // the set's first sight
+  while (first > 0 && dynamic_cast<DexTSRawDataSightInterface*>(raw->getRawDataAt(first - 1)) != nullptr)
+    --first;
+  for (int i = first; i < count; ++i) {
     auto* record = dynamic_cast<DexTSRawDataSightInterface*>(raw->getRawDataAt(i));
-    if (record == nullptr) return false;  // the set-up
     const DexTSRawData* values = record->getTSRawData();
     if (record->getType() == TS_RAW_BACKBEARING || record->getName().view() != to || values == nullptr ||
         values->getContentsType() != DexTSRawData::CONTENTS_HV || values->getTSRawData(1) != kNoValue)

@@ -46,9 +46,10 @@ class StarNetLine {
 //    the circle reading the backsight's reading plus the angle; "At-To azimuth ..." (and BM) sights
 //    whose circle reading is the azimuth; SS lines are sideshots, the others foresights (backsights when
 //    they aim at the backsight);
-//  - D, V and DV lines are sights without circle reading; a V line right after a direction set gives
-//    the zenith angle of the set's angles-only sight to its station; a B line from the set-up to its
-//    backsight gives the azimuth of the backsight direction (other B lines are kept as notes);
+//  - D, V and DV lines are sights without circle reading; the V lines right after a direction set (no
+//    other line or option between) give the zenith angles of the set's angles-only sights, in order; a B line
+//    from the set-up to its backsight gives the azimuth of the backsight direction (other B lines are kept as
+//    notes);
 //  - a traverse (TB, T, TE) becomes a set-up at every T station, backsighting the one before (or the
 //    bearing of TB) and aiming at the next;
 //  - the heights "hi/ht": the instrument height of the set-up (its first line that has one), the target

@@ -227,6 +227,13 @@ void StarNetWriter::flush() {
   for (const Line& line : setup_.afterSet)
     emit(line);
   if (!setup_.bearing.text.empty()) emit(setup_.bearing);
+  // A V line of its own right after the set would be read as the zenith of a direction: an option
+  // (the one in force) ends the set's zenith angles.
+  if (setup_.bearing.text.empty() && !setup_.others.empty() &&
+      setup_.others.front().text.rfind("V ", 0) == 0) {
+    out_ += twoD_ ? ".2D" : ".3D";
+    out_ += kLineEnd;
+  }
   for (const Line& line : setup_.others)
     emit(line);
 }
