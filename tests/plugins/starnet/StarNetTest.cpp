@@ -35,7 +35,7 @@ class StarNet : public ::testing::Test {
   DexData& data() { return *loaders_.back()->getIEData(); }
   // Writes the last container read as STAR*NET and answers the file's path.
   std::string write() {
-    const std::string path = dir_.file(std::to_string(++files_) + ".dat");
+    std::string path = dir_.file(std::to_string(++files_) + ".dat");
     EXPECT_EQ(DEX_RESULT_OK, gsi_test::run(*loaders_.back(), path, starnet::kStarNetFormatId, true));
     return path;
   }
