@@ -28,7 +28,10 @@ namespace vyn::ie::starnet {
 //   M|SS <set-up>-<point> <circle> ...                       sights of a set-up without backsight
 //   M|SS ... <angle> <horizontal> <height difference> (.DELTA ON), D/V/DV lines for sights without a
 //                                                            circle reading, "# <note>" for notes
-// Angles are written as DDD-MM-SS.ssss. Options change only where a line needs it. Station names that
+// A first backsight measured with horizontal distance opens the set as a DM line of .2D or .DELTA ON;
+// a V line of a sight of its own right after a set follows the option in force, so that it is not read
+// as the zenith of a direction. Angles are written as DDD-MM-SS.ssss. Options change only where a line
+// needs it. Station names that
 // hold '-' switch the separator (.SEPARATOR). Offsets, GNSS records, sights without a name and sights
 // the data language has no line for (an angles-only sight without backsight) are left out (counted).
 class StarNetWriter final : public collector::CollectorWriter {
