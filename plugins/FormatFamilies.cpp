@@ -8,6 +8,7 @@
 #include "nikon/NikonWords.h"
 #include "pointfiles/PointLayout.h"
 #include "rw5/Rw5Words.h"
+#include "starnet/StarNetWords.h"
 #include "twelved/TwelveDWords.h"
 
 namespace vyn::ie::families {
@@ -16,7 +17,7 @@ namespace {
 // A family is added here and in a folder of its own (see plugins/CMakeLists.txt).
 const FormatFamily* const kFamilies[] = {
     &point_files::kFamily, &dxf::kFamily,   &landxml::kFamily, &gsi::kFamily, &twelved::kFamily,
-    &kof::kFamily,         &nikon::kFamily, &rw5::kFamily,     &fbk::kFamily,
+    &kof::kFamily,         &nikon::kFamily, &rw5::kFamily,     &fbk::kFamily, &starnet::kFamily,
 };
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST(InfoCommand, TakesTheFormatFromTheContentWhereTheExtensionCannotTell) {
       {dir.write("points.dat", "Job 12\nMain Street\nSurveyed 2024-05-02\nby A. B.\n" +
                                    dex_test::readFile(dex_test::dataFile("pointfiles/pdal_file1.txt"))),
        "Customizable ASCII Point Files (*.pts; *.asc; *.xyz; *.csv; *.txt; *.ctf)",
-       " (its extension .dat fits no format the tool reads)"},
+       ", not as Star*Net (*.dat) as its extension .dat suggests"},
       {copy("dxf/ezdxf_ASCII_R12.dxf", "drawing"), "AutoCAD DXF (*.dxf)", " (it has no extension)"},
       {dir.write("gsi8.gsi", "110001+00000P01 81..00+00001000 82..00+00002000 83..00+00000100 \n"),
        "GSI8 (*.gsi)", " (its extension .gsi fits 3 formats the tool reads)"},

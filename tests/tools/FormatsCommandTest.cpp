@@ -107,7 +107,7 @@ TEST(FormatsCommand, ListsTheWholeRegistryWithAHeadingAndACount) {
 // extension written before), and every other row refuses both.
 TEST(FormatsCommand, TheToolListsExactlyTheRowsItConverts) {
   std::map<int, std::string> tool = toolColumn(runFormats("--tool"));
-  ASSERT_EQ(19u, tool.size());
+  ASSERT_EQ(20u, tool.size());
   const TempDir dir;
   const std::string sample = dir.write("sample.csv",
                                        "Name,Northing,Easting,Ht,Code\nP1,1000.5,2000.25,10,CP\n"
@@ -146,7 +146,7 @@ TEST(FormatsCommand, ThirdPartyPluginsOnThePluginPathServeTheRowsTheyAnswerFor) 
     return format.getDllName(false) == L"W3DParser" || format.getDllName(false) == L"VynMachineParsers";
   });
   ASSERT_EQ(8u, thirdParty.size());
-  EXPECT_EQ(27u, listed.size());
+  EXPECT_EQ(28u, listed.size());
   for (const int index : thirdParty)
     EXPECT_EQ("read, write", listed[index]) << index;
 
