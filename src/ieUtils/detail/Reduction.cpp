@@ -92,7 +92,7 @@ Reduction::Sight Reduction::readSight(const SightInput& input, int index) const 
     case DexTSRawData::CONTENTS_BRGAZ:
       sight.polar.horizontal = first == kNoValue ? 0.0 : angle(first);
       sight.bearing = second == kNoValue ? kNoValue : angle(second);
-      sight.readable = given(second) && given(sight.polar.horizontal);
+      sight.readable = given(sight.polar.horizontal) && (second == kNoValue ? given(first) : given(second));
       break;
     default:
       break;
@@ -213,7 +213,7 @@ void Reduction::orient(Report::Setup& entry) {
   std::wstring_view firstBacksight;
   for (const Sight& sight : sights_) {
     if (!sight.backsight || sight.absorbed || !sight.readable) continue;
-    if (sight.isBearing()) {
+    if (sight.isBearing() && sight.bearing != kNoValue) {
       byBearings.add(sight.bearing - sight.polar.horizontal);
       continue;
     }

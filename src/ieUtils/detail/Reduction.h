@@ -46,8 +46,10 @@ class Reduction {
     double bearing = kNoValue;             // CONTENTS_BRGAZ
 
     bool isBearing() const { return input.contents == DexTSRawData::CONTENTS_BRGAZ; }
+    // A recorded backsight direction without azimuth has a circle reading too: its target orients it.
     bool hasCircle() const {
-      return readable && input.contents != DexTSRawData::CONTENTS_NEU && !isBearing();
+      return readable && input.contents != DexTSRawData::CONTENTS_NEU &&
+             (!isBearing() || bearing == kNoValue);
     }
     bool isPolar() const {
       return readable &&
