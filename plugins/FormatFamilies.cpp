@@ -2,6 +2,7 @@
 
 #include "dxf/DxfWords.h"
 #include "fbk/FbkWords.h"
+#include "gdal/MapInfoBridge.h"
 #include "gsi/GsiWords.h"
 #include "kof/KofWords.h"
 #include "landxml/LandXmlWords.h"
@@ -16,7 +17,7 @@ namespace {
 // A family is added here and in a folder of its own (see plugins/CMakeLists.txt).
 const FormatFamily* const kFamilies[] = {
     &point_files::kFamily, &dxf::kFamily,   &landxml::kFamily, &gsi::kFamily, &twelved::kFamily,
-    &kof::kFamily,         &nikon::kFamily, &rw5::kFamily,     &fbk::kFamily,
+    &kof::kFamily,         &nikon::kFamily, &rw5::kFamily,     &fbk::kFamily, &gdal::kMapInfoBridgeFamily,
 };
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "GdalCrs.h"
+
+#include <cpl_conv.h>
+#include <ogr_spatialref.h>
+
+#include "hostlibs/VynString.h"
+
+namespace vyn::ie::gdal {
+
+namespace {
+
+using Info = cs_utils::DexCoordinateSystemInfo;
+
+// Matches below this confidence (of 100) are not taken as the system's code.
+constexpr int kSureMatch = 90;
+
+CVynStringT<wchar_t> wide(const char* text) {
+  return CVynStringT<wchar_t>(text == nullptr ? "" : text, vyn_text::CP_UTF8);
+}
+
+std::string wktOf(const OGRSpatialReference& srs, const char* const* options) {
+  char* text = nullptr;
+  if (srs.exportToWkt(&text, options) != OGRERR_NONE) {
+    CPLFree(text);
+    return {};
+  }
+  std::string wkt(text);
+  CPLFree(text);
+  return wkt;
+}
+
+// "EPSG:<code>" of the system itself, or of the one match GDAL is sure of; empty otherwise.
+std::string epsgCodeOf(const OGRSpatialReference& srs) {
+  const char* authority = srs.GetAuthorityName(nullptr);
+  const char* code = srs.GetAuthorityCode(nullptr);
+  if (authority != nullptr && code != nullptr && EQUAL(authority, "EPSG")) return std::string("EPSG:") + code;
+  int count = 0;
+  int* confidences = nullptr;
+  OGRSpatialReferenceH* matches = srs.FindMatches(nullptr, &count, &confidences);
+  std::string found;
+  if (count >= 1 && confidences[0] >= kSureMatch && (count == 1 || confidences[1] < kSureMatch)) {
+    const auto* match = OGRSpatialReference::FromHandle(matches[0]);
+    authority = match->GetAuthorityName(nullptr);
+    code = match->GetAuthorityCode(nullptr);
+    if (authority != nullptr && code != nullptr && EQUAL(authority, "EPSG"))
+      found = std::string("EPSG:") + code;
+  }
+  OSRFreeSRSArray(matches);
+  CPLFree(confidences);
+  return found;
+}
+
+}  // namespace
+
+void SpatialRefReleaser::operator()(OGRSpatialReference* srs) const {
+  if (srs != nullptr) srs->Release();
+}
+
+Info coordinateSystemOf(const OGRSpatialReference& srs, const std::string& sourceText) {
+  Info info;
+  const std::string code = epsgCodeOf(srs);
+  info.texts[Info::kHorizontalText] = wide(code.empty() ? wktOf(srs, nullptr).c_str() : code.c_str());
+  info.texts[Info::kNameText] = wide(srs.GetName());
+  info.texts[Info::kSourceText] = wide(sourceText.c_str());
+  if (const char* datum = srs.GetAttrValue("DATUM")) info.texts[Info::kDatumText] = wide(datum);
+  if (srs.IsGeographic()) info.kind = Info::kGeographicKind;
+  return info;
+}
+
+bool readPrj(const std::string& prjText, Info& info) {
+  OGRSpatialReference srs;
+  srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  if (prjText.empty() || srs.SetFromUserInput(prjText.c_str()) != OGRERR_NONE) return false;
+  info = coordinateSystemOf(srs, prjText);
+  return true;
+}
+
+SpatialRefPtr spatialRefOf(const Info& info) {
+  for (const int slot : {Info::kSourceText, Info::kHorizontalText}) {
+    const std::string text = vyn_text::toUtf8(info.texts[slot].view());
+    if (text.empty()) continue;
+    SpatialRefPtr srs(new OGRSpatialReference());
+    srs->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    if (srs->SetFromUserInput(text.c_str()) == OGRERR_NONE) return srs;
+  }
+  return nullptr;
+}
+
+std::string prjTextOf(const Info& info) {
+  const std::string source = vyn_text::toUtf8(info.texts[Info::kSourceText].view());
+  if (!source.empty()) return source;
+  const SpatialRefPtr srs = spatialRefOf(info);
+  if (!srs) return {};
+  const char* const options[] = {"FORMAT=WKT1_ESRI", nullptr};
+  return wktOf(*srs, options);
+}
+
+}  // namespace vyn::ie::gdal
