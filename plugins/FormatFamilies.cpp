@@ -2,7 +2,7 @@
 
 #include "dxf/DxfWords.h"
 #include "fbk/FbkWords.h"
-#include "gdal/MapInfoBridge.h"
+#include "gdal/GisBridge.h"
 #include "gsi/GsiWords.h"
 #include "kof/KofWords.h"
 #include "landxml/LandXmlWords.h"
@@ -16,8 +16,18 @@ namespace {
 
 // A family is added here and in a folder of its own (see plugins/CMakeLists.txt).
 const FormatFamily* const kFamilies[] = {
-    &point_files::kFamily, &dxf::kFamily,   &landxml::kFamily, &gsi::kFamily, &twelved::kFamily,
-    &kof::kFamily,         &nikon::kFamily, &rw5::kFamily,     &fbk::kFamily, &gdal::kMapInfoBridgeFamily,
+    &point_files::kFamily,
+    &dxf::kFamily,
+    &landxml::kFamily,
+    &gsi::kFamily,
+    &twelved::kFamily,
+    &kof::kFamily,
+    &nikon::kFamily,
+    &rw5::kFamily,
+    &fbk::kFamily,
+    &gdal::kShapeBridgeFamily,
+    &gdal::kMapInfoBridgeFamily,
+    &gdal::kDgnBridgeFamily,
 };
 
 }  // namespace

@@ -1,23 +1,27 @@
-// The entry points of the GDAL plug-in libraries: each is built with DEXCHANGE_GDAL_FAMILY naming the
-// family it serves (kShapeFamily in "SHPParser", kDgnFamily in "DGN_ISFFParser", kMapInfoFamily in the
-// module the shipped libraries load for MapInfo).
+// The entry points of the GDAL module, "GisParsers": the GIS families, which the libraries the registry
+// names reach through GisBridge.h.
 
 #include <string_view>
 
 #include "FormatFamily.h"
 #include "GdalWords.h"
+#include "ieDefinitions/IEFormats.h"
 #include "ieUtils/IEParserQueries.h"
 
 namespace {
 
-const vyn::ie::families::FormatFamily& family() {
-  return vyn::ie::gdal::DEXCHANGE_GDAL_FAMILY;
-}
+using vyn::ie::families::FormatFamily;
 
-const vyn::ie::families::ServedRow* served(const vyn::ie::DexFormat* format, bool forExport) {
+const FormatFamily* const kFamilies[] = {&vyn::ie::gdal::kShapeFamily, &vyn::ie::gdal::kMapInfoFamily,
+                                         &vyn::ie::gdal::kDgnFamily};
+
+// The family that serves the format in that direction, or null.
+const FormatFamily* served(const vyn::ie::DexFormat* format, bool forExport) {
   if (format == nullptr) return nullptr;
-  for (const vyn::ie::families::ServedRow& row : family().rows) {
-    if (format->isIdEqual(row.formatId) && (forExport ? row.exports : row.imports)) return &row;
+  for (const FormatFamily* family : kFamilies) {
+    for (const vyn::ie::families::ServedRow& row : family->rows) {
+      if (format->isIdEqual(row.formatId) && (forExport ? row.exports : row.imports)) return family;
+    }
   }
   return nullptr;
 }
@@ -25,13 +29,14 @@ const vyn::ie::families::ServedRow* served(const vyn::ie::DexFormat* format, boo
 }  // namespace
 
 DEX_MAKE_IMPORTER(data, fileName, format) {
-  return data != nullptr && served(format, false) != nullptr ? family().makeImporter(data, fileName, format)
-                                                             : nullptr;
+  const FormatFamily* family = served(format, false);
+  return data != nullptr && family != nullptr ? family->makeImporter(data, fileName, format) : nullptr;
 }
 
 DEX_MAKE_EXPORTER(data, fileName, format) {
-  return data != nullptr && served(format, true) != nullptr && family().makeExporter != nullptr
-             ? family().makeExporter(data, fileName, format)
+  const FormatFamily* family = served(format, true);
+  return data != nullptr && family != nullptr && family->makeExporter != nullptr
+             ? family->makeExporter(data, fileName, format)
              : nullptr;
 }
 
@@ -49,9 +54,10 @@ DEX_SERVES_FORMAT(format, direction) {
 }
 
 DEX_FORMAT_CONTENT_FIT(format, head, size) {
-  if (served(format, false) == nullptr || head == nullptr) return 0;
+  const FormatFamily* family = served(format, false);
+  if (family == nullptr || head == nullptr) return 0;
   try {
-    return family().contentFit(*format, std::string_view(head, size));
+    return family->contentFit(*format, std::string_view(head, size));
   } catch (...) {  // nothing leaves a plug-in: a head the test cannot take fits nothing
     return 0;
   }

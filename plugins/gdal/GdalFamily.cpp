@@ -7,14 +7,6 @@
 #include "GdalWords.h"
 
 namespace vyn::ie::gdal {
-namespace {
-
-constexpr families::ServedRow kShapeRows[] = {{kShapeId, true, true}, {kDbfId, true, true}};
-constexpr families::ServedRow kMapInfoRows[] = {{kMifId, true, true}, {kTabId, true, true}};
-constexpr families::ServedRow kDgnRows[] = {{kDgnId, true, false}};
-
-}  // namespace
-
 const families::FormatFamily kShapeFamily = {kShapeRows, families::makeImporter<GdalImporter>,
                                              families::makeExporter<GdalExporter>, shapeFit};
 const families::FormatFamily kMapInfoFamily = {kMapInfoRows, families::makeImporter<GdalImporter>,

@@ -285,14 +285,20 @@ class FeatureBuilder {
   }
 
   static void color(DexObject& object, unsigned long value, int drawType) {
-    IDexDrawProperties* properties = nullptr;
     if (drawType == IDexDrawProperties::DRAW_POINT) {
-      properties = new DexDrawPointProperties();
-    } else {
-      properties = new DexDrawLineProperties();
+      auto* point = new DexDrawPointProperties();
+      point->setColor(value);
+      object.setDrawProperties(point);
+      return;
     }
-    properties->setColor(value);
-    object.setDrawProperties(properties);
+    auto* line = new DexDrawLineProperties();
+    line->setColor(value);
+    object.setDrawProperties(line);
+    if (auto* area = dynamic_cast<DexArea*>(&object)) {
+      auto* fill = new DexDrawAreaProperties();
+      fill->setColor(value);
+      area->setAreaDrawProperties(fill);
+    }
   }
 
   // The draw dictionary's layer of that name, added (with the colour, when the file gives one) when
@@ -366,6 +372,26 @@ bool withoutAttributeTable(GDALDataset& dataset) {
   return false;
 }
 
+// GDAL reads as many shapes as the .dbf has records: shapes beyond them (their index counts them) are
+// told, not lost silently.
+bool shapesWithoutRecord(GDALDataset& dataset, OGRLayer& layer, int read, const wchar_t* file) {
+  constexpr vsi_l_offset kIndexHeader = 100;
+  constexpr vsi_l_offset kIndexRecord = 8;
+  char** files = dataset.GetFileList();
+  vsi_l_offset shapes = 0;
+  for (char** name = files; name != nullptr && *name != nullptr; ++name) {
+    VSIStatBufL status;
+    if (hasExtension(*name, ".shx") && stemOf(*name) == layer.GetName() && VSIStatL(*name, &status) == 0 &&
+        static_cast<vsi_l_offset>(status.st_size) > kIndexHeader)
+      shapes = (static_cast<vsi_l_offset>(status.st_size) - kIndexHeader) / kIndexRecord;
+  }
+  CSLDestroy(files);
+  if (shapes <= static_cast<vsi_l_offset>(read)) return false;
+  VYN_TRACE_ALWAYS(L"%ls: %d shapes of %d left out: the attribute table (.dbf) has fewer records", file,
+                   static_cast<int>(shapes) - read, static_cast<int>(shapes));
+  return true;
+}
+
 bool fileExists(const std::string& path) {
   VSIStatBufL status;
   return VSIStatL(path.c_str(), &status) == 0;
@@ -399,13 +425,11 @@ EDexResult GdalImporter::doImport() {
   const EFormat kind = formatOf(format, fileName);
   const GdalErrors errors;
   const DatasetPtr dataset = openForReading(path, kind);
-  if (!dataset) {
-    VYN_TRACE_ALWAYS(L"%ls: not readable as this format: %ls", file,
-                     wide(errors.last("GDAL does not recognise it")).GetString());
-    return DEX_RESULT_WRONG_FORMAT;
-  }
-  if (dataset->GetLayerCount() == 0) {
-    VYN_TRACE_ALWAYS(L"%ls: no layer in the file (a zip without shapefiles?)", file);
+  if (!dataset || dataset->GetLayerCount() == 0) {
+    const bool zip = hasExtension(path, ".zip");
+    VYN_TRACE_ALWAYS(
+        L"%ls: not readable as this format: %ls", file,
+        wide(errors.last(zip ? "no shapefile in the zip" : "GDAL does not recognise it")).GetString());
     return DEX_RESULT_WRONG_FORMAT;
   }
   readCoordinateSystem(*dataset, kind, *data->getCurDataset());
@@ -419,8 +443,10 @@ EDexResult GdalImporter::doImport() {
   DexRunProgress& progress = data->getProgress();
   progress.setImportPosition(0, static_cast<std::uint64_t>(total));
   EDexResult result = DEX_RESULT_OK;
+  bool shapesLeft = false;
   for (OGRLayer* layer : dataset->GetLayers()) {
     layer->ResetReading();
+    const int before = builder.features();
     for (const OGRFeatureUniquePtr& feature : *layer) {
       builder.add(*feature);
       if (builder.features() % kStopCheckFeatures != 0) continue;
@@ -432,13 +458,15 @@ EDexResult GdalImporter::doImport() {
       }
     }
     if (result == DEX_RESULT_STOPPED) break;
+    if (kind == EFormat::SHAPE)
+      shapesLeft = shapesWithoutRecord(*dataset, *layer, builder.features() - before, file) || shapesLeft;
   }
   for (const std::string& message : errors.messages())
     VYN_TRACE_ALWAYS(L"%ls: GDAL: %ls", file, wide(message).GetString());
   builder.trace(file);
   if (result != DEX_RESULT_OK) return result;
   progress.setImportPosition(static_cast<std::uint64_t>(total), static_cast<std::uint64_t>(total));
-  return builder.skipped() || withoutTable ? kResultSkipped : DEX_RESULT_OK;
+  return builder.skipped() || withoutTable || shapesLeft ? kResultSkipped : DEX_RESULT_OK;
 }
 
 }  // namespace vyn::ie::gdal

@@ -21,8 +21,7 @@ struct FormatFamily;
 // characters in a DBF, 31 in MapInfo) and kept apart by a numbered tail.
 namespace vyn::ie::gdal {
 
-// The families of the GDAL plug-ins (GdalFamily.cpp): shapefiles and DBF ("SHPParser"), DGN
-// ("DGN_ISFFParser"), MapInfo (the module the shipped libraries load for it).
+// The families of the GDAL module (GdalFamily.cpp): shapefiles and DBF, DGN, MapInfo.
 extern const families::FormatFamily kShapeFamily;
 extern const families::FormatFamily kDgnFamily;
 extern const families::FormatFamily kMapInfoFamily;
@@ -34,8 +33,9 @@ inline constexpr const wchar_t* kMifId = L"{C144E2ED-E0F1-4b21-ACEC-9D5FB675621A
 inline constexpr const wchar_t* kTabId = L"{C03C6099-8ED6-402A-9565-CBEBC783B5A1}";
 inline constexpr const wchar_t* kDgnId = L"{CB717EAE-DEC6-4AC9-B4DC-F2D5775B4078}";
 
-// The GDAL module that serves MapInfo for the shipped libraries, loaded on the first MapInfo run.
-inline constexpr const wchar_t* kMapInfoModule = L"MapInfoParsers";
+// The plug-in module that links GDAL and serves these formats for the libraries the registry names,
+// loaded on the first run of one of them (GisBridge.h).
+inline constexpr const wchar_t* kGdalModule = L"GisParsers";
 
 // The formats as GDAL knows them.
 enum class EFormat { SHAPE, DBF, MIF, TAB, DGN };

@@ -1,4 +1,4 @@
-#include "MapInfoBridge.h"
+#include "GisBridge.h"
 
 #include <mutex>
 
@@ -12,15 +12,13 @@ namespace vyn::ie::gdal {
 
 namespace {
 
-constexpr families::ServedRow kRows[] = {{kMifId, true, true}, {kTabId, true, true}};
-
 // The GDAL module, loaded once; released with the shipped library, after every object it made.
-class MapInfoModule {
+class GdalModule {
  public:
-  MapInfoModule() = default;
-  MapInfoModule(const MapInfoModule&) = delete;
-  MapInfoModule& operator=(const MapInfoModule&) = delete;
-  ~MapInfoModule() { FreeLibraryFunction(module_); }
+  GdalModule() = default;
+  GdalModule(const GdalModule&) = delete;
+  GdalModule& operator=(const GdalModule&) = delete;
+  ~GdalModule() { FreeLibraryFunction(module_); }
 
   MakeImporterFunction importer() {
     load();
@@ -35,10 +33,9 @@ class MapInfoModule {
   void load() {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (module_ != nullptr) return;  // a load that failed is tried again on the next run
-    const LibraryResult loaded =
-        GetLibraryFunction(module_, importer_, kMapInfoModule, kMakeImporterEntryPoint);
+    const LibraryResult loaded = GetLibraryFunction(module_, importer_, kGdalModule, kMakeImporterEntryPoint);
     if (!loaded) {
-      VYN_TRACE_ALWAYS(L"MapInfo needs the GDAL plug-in %ls: %ls", kMapInfoModule,
+      VYN_TRACE_ALWAYS(L"The GIS formats need the GDAL plug-in %ls: %ls", kGdalModule,
                        loaded.errorText().GetString());
       return;
     }
@@ -52,23 +49,25 @@ class MapInfoModule {
   MakeExporterFunction exporter_ = nullptr;
 };
 
-MapInfoModule& mapInfoModule() {
-  static MapInfoModule module;
+GdalModule& gdalModule() {
+  static GdalModule module;
   return module;
 }
 
 IDexImporter* makeImporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format) {
-  const MakeImporterFunction make = mapInfoModule().importer();
+  const MakeImporterFunction make = gdalModule().importer();
   return make != nullptr ? make(data, fileName, format) : nullptr;
 }
 
 IDexExporter* makeExporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format) {
-  const MakeExporterFunction make = mapInfoModule().exporter();
+  const MakeExporterFunction make = gdalModule().exporter();
   return make != nullptr ? make(data, fileName, format) : nullptr;
 }
 
 }  // namespace
 
-const families::FormatFamily kMapInfoBridgeFamily = {kRows, makeImporter, makeExporter, mapInfoFit};
+const families::FormatFamily kShapeBridgeFamily = {kShapeRows, makeImporter, makeExporter, shapeFit};
+const families::FormatFamily kMapInfoBridgeFamily = {kMapInfoRows, makeImporter, makeExporter, mapInfoFit};
+const families::FormatFamily kDgnBridgeFamily = {kDgnRows, makeImporter, nullptr, dgnFit};
 
 }  // namespace vyn::ie::gdal
