@@ -32,20 +32,8 @@ const FormatFamily* const kFamilies[] = {
 
 }  // namespace
 
-const ServedRow* rowOf(const FormatFamily& family, const DexFormat* format) {
-  if (format == nullptr) return nullptr;
-  for (const ServedRow& row : family.rows) {
-    if (format->isIdEqual(row.formatId)) return &row;
-  }
-  return nullptr;
-}
-
-const FormatFamily* familyServing(const DexFormat* format, bool forExport) {
-  for (const FormatFamily* family : kFamilies) {
-    const ServedRow* row = rowOf(*family, format);
-    if (row != nullptr && (forExport ? row->exports : row->imports)) return family;
-  }
-  return nullptr;
+std::span<const FormatFamily* const> familyTable() {
+  return kFamilies;
 }
 
 }  // namespace vyn::ie::families
