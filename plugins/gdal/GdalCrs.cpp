@@ -67,14 +67,6 @@ Info coordinateSystemOf(const OGRSpatialReference& srs, const std::string& sourc
   return info;
 }
 
-bool readPrj(const std::string& prjText, Info& info) {
-  OGRSpatialReference srs;
-  srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-  if (prjText.empty() || srs.SetFromUserInput(prjText.c_str()) != OGRERR_NONE) return false;
-  info = coordinateSystemOf(srs, prjText);
-  return true;
-}
-
 SpatialRefPtr spatialRefOf(const Info& info) {
   for (const int slot : {Info::kSourceText, Info::kHorizontalText}) {
     const std::string text = vyn_text::toUtf8(info.texts[slot].view());
@@ -84,15 +76,6 @@ SpatialRefPtr spatialRefOf(const Info& info) {
     if (srs->SetFromUserInput(text.c_str()) == OGRERR_NONE) return srs;
   }
   return nullptr;
-}
-
-std::string prjTextOf(const Info& info) {
-  const std::string source = vyn_text::toUtf8(info.texts[Info::kSourceText].view());
-  if (!source.empty()) return source;
-  const SpatialRefPtr srs = spatialRefOf(info);
-  if (!srs) return {};
-  const char* const options[] = {"FORMAT=WKT1_ESRI", nullptr};
-  return wktOf(*srs, options);
 }
 
 }  // namespace vyn::ie::gdal

@@ -12,7 +12,8 @@ class OGRSpatialReference;
 // Read: the horizontal text is "EPSG:<code>" when GDAL identifies the system, else its WKT; the name
 // text is the system's name; the source text is the definition as the file stated it (a .prj's text);
 // the kind is geographic for a geographic system. Write: a system is made from the source text when
-// there is one, else from the horizontal text.
+// there is one, else from the horizontal text (a shapefile's .prj is then written by GDAL in ESRI's
+// words, and replaced by the source text verbatim when there is one).
 namespace vyn::ie::gdal {
 
 struct SpatialRefReleaser {
@@ -24,15 +25,8 @@ using SpatialRefPtr = std::unique_ptr<OGRSpatialReference, SpatialRefReleaser>;
 cs_utils::DexCoordinateSystemInfo coordinateSystemOf(const OGRSpatialReference& srs,
                                                      const std::string& sourceText);
 
-// The record of a .prj's text; false (record untouched) when GDAL cannot read it.
-bool readPrj(const std::string& prjText, cs_utils::DexCoordinateSystemInfo& info);
-
 // The spatial reference the record names, with x east and y north; null when it names none or GDAL
 // cannot make one of it.
 SpatialRefPtr spatialRefOf(const cs_utils::DexCoordinateSystemInfo& info);
-
-// The text of a .prj for the record: the source text verbatim when it is one, else the system in
-// ESRI's WKT; empty when the record names no system.
-std::string prjTextOf(const cs_utils::DexCoordinateSystemInfo& info);
 
 }  // namespace vyn::ie::gdal

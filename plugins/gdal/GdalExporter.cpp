@@ -423,7 +423,7 @@ class GisWriter {
     return CPLGetLastErrorType() != CE_Failure && CPLGetLastErrorType() != CE_Fatal;
   }
 
-  // The dataset's files (and the .prj, which GDAL 3.6 leaves unnamed); recorded as exported unless
+  // The dataset's files (with the file itself and the .prj, which GDAL 3.6 may leave unnamed); recorded as exported unless
   // they go into a zip (their folder goes then).
   void listFiles(GDALDataset& dataset, const std::string& path, std::vector<std::string>& files) {
     std::vector<std::string> found;
@@ -432,6 +432,8 @@ class GisWriter {
       if (**name != '\0') found.emplace_back(*name);
     }
     CSLDestroy(names);
+    // A MapInfo table names its .tab only once it is closed.
+    if (std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
     const std::string prj = withExtension(path, ".prj");
     VSIStatBufL status;
     if (format_ == EFormat::SHAPE && std::find(found.begin(), found.end(), prj) == found.end() &&
@@ -501,6 +503,7 @@ class GisWriter {
       if (layer->CreateField(&definition) != OGRERR_NONE) return cannotCreate(plan.name + "." + field.name);
       field.index = layer->GetLayerDefn()->GetFieldCount() - 1;
     }
+    if (DexData::stopProcess_) return DEX_RESULT_STOPPED;
     int written = 0;
     for (const Item& item : plan.items) {
       OGRFeature feature(layer->GetLayerDefn());

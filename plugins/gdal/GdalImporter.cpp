@@ -445,6 +445,10 @@ EDexResult GdalImporter::doImport() {
   EDexResult result = DEX_RESULT_OK;
   bool shapesLeft = false;
   for (OGRLayer* layer : dataset->GetLayers()) {
+    if (DexData::stopProcess_) {
+      result = DEX_RESULT_STOPPED;
+      break;
+    }
     layer->ResetReading();
     const int before = builder.features();
     for (const OGRFeatureUniquePtr& feature : *layer) {

@@ -59,7 +59,6 @@ inline constexpr const char* kDgnText = "Text";
 inline constexpr std::size_t kDbfNameLength = 10;
 inline constexpr std::size_t kMapInfoNameLength = 31;
 inline constexpr int kTextWidth = 254;
-inline constexpr int kNameWidth = 64;
 
 // Arcs and bulges become vertices no farther than this from the arc (meters): these formats hold no
 // arcs.

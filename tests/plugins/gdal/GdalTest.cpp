@@ -234,6 +234,16 @@ TEST_F(Gis, BadInputGivesAClearResultAndKeepsWhatWasRead) {
   EXPECT_EQ(1, log.countMessage(L"empty.shp: 0 features"));
 }
 
+TEST_F(Gis, AStopEndsTheRunAndLeavesNoFileBehind) {
+  read(gdal::kShapeId, sample("points.shp"));
+  DexData::stopProcess_ = true;
+  EXPECT_EQ(DEX_RESULT_STOPPED, write(gdal::kTabId, dir_.file("out.tab")));
+  EXPECT_TRUE(read(gdal::kShapeId, sample("survey.zip"), DEX_RESULT_STOPPED).empty());
+  DexData::stopProcess_ = false;
+  EXPECT_FALSE(std::ifstream(dir_.file("out.tab")).good());
+  EXPECT_FALSE(std::ifstream(dir_.file("out.dat")).good());
+}
+
 TEST(GisGeometry, ArcsBecomeChordsWithinAMillimetre) {
   DexPolyLine line(false);
   DexStation at;
