@@ -160,11 +160,11 @@ TEST_F(Gis, OgrinfoReadsTheCountsTypesAndValuesWeWrite) {
   read(gdal::kShapeId, sample("survey.zip"));
   ASSERT_EQ(DEX_RESULT_OK, write(gdal::kTabId, dir_.file("out.tab")));
   ASSERT_EQ(DEX_RESULT_OK, write(gdal::kShapeId, dir_.file("out.zip")));  // splits the dataset by code
-  const std::string zip = ogrinfo("/vsizip/" + dir_.file("out.zip") + " TREE DIT");
+  const std::string zip = ogrinfo("/vsizip/" + dir_.file("out.zip") + " TREE MH DIT");
   for (const char* expected :
        {"Geometry: 3D Point", "Geometry: 3D Line String", "CODE (String) = TREE;Girth=0.8",
-        "Girth (String) = 0.8", "NOTES (String) = oak; SURVEYOR=Kari", "LAYER (String) = ROAD",
-        "POINT Z (500000.1234 6700000.5678 12.345)"})
+        "Girth (String) = 0.8", "NOTES (String) = oak; SURVEYOR=Kari", "NOTES (String) = SURVEYOR=\u00c5se",
+        "LAYER (String) = ROAD", "POINT Z (500000.1234 6700000.5678 12.345)"})
     EXPECT_NE(std::string::npos, zip.find(expected)) << expected << "\n" << zip;
   const std::string tab = ogrinfo(dir_.file("out.tab"));
   for (const char* expected :
