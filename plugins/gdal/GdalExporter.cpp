@@ -298,6 +298,7 @@ class GisWriter {
       add(ERole::HEIGHT, field::kHeight);
       add(ERole::CODE, field::kCode);
       add(ERole::LAYER, field::kLayer);
+      add(ERole::NOTES, field::kNotes);
     } else {
       add(ERole::NAME, field::kName);
       add(ERole::CODE, field::kCode);
@@ -423,8 +424,8 @@ class GisWriter {
     return CPLGetLastErrorType() != CE_Failure && CPLGetLastErrorType() != CE_Fatal;
   }
 
-  // The dataset's files (with the file itself and the .prj, which GDAL 3.6 may leave unnamed); recorded as exported unless
-  // they go into a zip (their folder goes then).
+  // The dataset's files (with the file itself and the .prj, which GDAL 3.6 may leave unnamed); recorded as
+  // exported unless they go into a zip (their folder goes then).
   void listFiles(GDALDataset& dataset, const std::string& path, std::vector<std::string>& files) {
     std::vector<std::string> found;
     char** names = dataset.GetFileList();

@@ -12,7 +12,8 @@ namespace vyn::ie::gdal {
 //    polygons), in the file named when the dataset has one kind, else in <name>_points.shp,
 //    <name>_lines.shp and <name>_areas.shp beside it; all of them in one zip when the name ends in
 //    ".zip". UTF-8 fields with a .cpg; the .prj from the dataset's coordinate system;
-//  - DBF: the points as a table of NAME, NORTHING, EASTING, HEIGHT, CODE, LAYER;
+//  - DBF: the points as a table of NAME, NORTHING, EASTING, HEIGHT, CODE, LAYER, NOTES (and the attribute
+//  fields);
 //  - MapInfo MIF or TAB: one layer of every kind, 2D (heights in HEIGHT and HEIGHTS fields), text
 //    labels as MapInfo texts, pens and symbols in the colour of the object or its layer, TAB bounds
 //    from the data's extent.

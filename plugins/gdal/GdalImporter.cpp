@@ -240,7 +240,7 @@ class FeatureBuilder {
     std::wstring notes = values.notes;
     if (!rejected.empty()) appendNote(notes, L"CODE=" + rejected);
     for (const auto& [name, value] : values.others) {
-      if (!isCodeAttribute(*object, name)) appendNote(notes, (wide(name) + L"=" + wide(value)).view());
+      if (!isCodeAttribute(*object, name, value)) appendNote(notes, (wide(name) + L"=" + wide(value)).view());
     }
     if (!values.layer.empty()) object->setLayer(layerOf(values.layer, values.style.color), false);
     if (format_ == EFormat::DGN && values.style.color) color(*object, *values.style.color, drawType);
@@ -253,14 +253,25 @@ class FeatureBuilder {
     notes += text;
   }
 
-  // A field the writer made of an attribute of the object's codes (its name perhaps cut short).
-  static bool isCodeAttribute(const DexCodesDataInterface& codes, const std::string& field) {
+  // A field the writer made of an attribute of the object's codes: the attribute's name, perhaps cut
+  // short and given a numbered tail to keep it apart, and the attribute's value, which the code text
+  // then holds.
+  static bool isCodeAttribute(const DexCodesDataInterface& codes, const std::string& field,
+                              const std::string& value) {
+    std::string_view stem(field);
+    if (const std::size_t tail = stem.find_last_of('_');
+        tail != std::string_view::npos && tail + 1 < stem.size() &&
+        stem.find_first_not_of("0123456789", tail + 1) == std::string_view::npos)
+      stem = stem.substr(0, tail);
     for (int c = 0; c < codes.getNumberOfCodes(); ++c) {
-      const DexCodeDescription* description = codes.getCode(c)->getDescription();
+      const DexCodeValues* code = codes.getCode(c);
+      const DexCodeDescription* description = code->getDescription();
       if (description == nullptr) continue;
-      for (int a = 0; a < description->getSize(); ++a) {
+      for (int a = 0; a < description->getSize() && a < code->getNumberOfAttrs(); ++a) {
         const std::string name = vyn_text::toUtf8(description->getAttrDescriptionAt(a)->getName().view());
-        if (sameName(name.substr(0, field.size()), field)) return true;
+        if (sameName(std::string_view(name).substr(0, stem.size()), stem) &&
+            vyn_text::toUtf8(code->getAttrAt(a).view()) == value)
+          return true;
       }
     }
     return false;

@@ -18,7 +18,9 @@
 #include "ieDefinitions/IEFormatsData.h"
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
+#include "ieObjects/IEPoints.h"
 #include "ieObjects/IEPolyLines.h"
+#include "pointfiles/CodeText.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/ToolRun.h"
@@ -30,6 +32,12 @@ using Lines = std::vector<std::string>;
 
 std::string sample(const std::string& name) {
   return std::string(DEXCHANGE_TEST_DATA_DIR) + "/gdal/" + name;
+}
+
+std::wstring codesOf(const DexObject& object) {
+  std::wstring text;
+  point_files::appendCodesText(object, true, true, text);
+  return text;
 }
 
 const DexFormat* formatOf(const wchar_t* id) {
@@ -117,12 +125,23 @@ TEST_F(Gis, FilesOgr2ogrMadeAreReadWithEveryFeatureCoordinateAndField) {
       read(gdal::kDgnId, sample("design.dgn")));
 }
 
-TEST_F(Gis, FieldsWithoutAMemberAreKeptInTheNotes) {
-  read(gdal::kShapeId, sample("points.shp"));
-  const auto* point =
-      dynamic_cast<const DexDesignPoint*>(loader_->getIEData()->getCurDataset()->getObjectAt(0));
-  ASSERT_NE(nullptr, point);
-  EXPECT_EQ(L"oak; SURVEYOR=Kari", std::wstring(point->getStation().getNotes().view()));
+// Also after a round trip through a DBF, whose field names are cut to 10 characters and kept apart.
+TEST_F(Gis, FieldsWithoutAMemberAreKeptInTheNotesAndAttributesInTheCodes) {
+  for (const std::string& file : {sample("points.shp"), dir_.file("long.dbf")}) {
+    read(file == sample("points.shp") ? gdal::kShapeId : gdal::kDbfId, file);
+    auto* point = dynamic_cast<DexDesignPoint*>(loader_->getIEData()->getCurDataset()->getObjectAt(0));
+    ASSERT_NE(nullptr, point);
+    EXPECT_EQ(L"oak; SURVEYOR=Kari", std::wstring(point->getStation().getNotes().view()));
+    if (file != sample("points.shp")) {
+      EXPECT_EQ("TREE;Girth=0.8;Attribute1=a;Attribute1x=b", vyn_text::toUtf8(codesOf(*point)));
+      continue;
+    }
+    point->removeAllCodes();
+    std::wstring rejected;
+    point_files::CodeReader(loader_->getIEData())
+        .read(L"TREE;Girth=0.8;Attribute1=a;Attribute1x=b", *point, rejected);
+    ASSERT_EQ(DEX_RESULT_OK, write(gdal::kDbfId, dir_.file("long.dbf")));
+  }
 }
 
 TEST_F(Gis, RoundTripsKeepNamesCodesLayersAndHeights) {
