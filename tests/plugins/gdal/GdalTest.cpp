@@ -22,6 +22,7 @@
 #include "ieObjects/IEPolyLines.h"
 #include "pointfiles/CodeText.h"
 #include "support/LogCapture.h"
+#include "support/Tables.h"
 #include "support/TempDir.h"
 #include "support/ToolRun.h"
 
@@ -66,20 +67,23 @@ class Gis : public family_test::TextFamilyTest {
   const DexFormat* format_ = nullptr;
 };
 
-const Lines kPoints = {"layer 'CTRL' color=- dash=- width=-",
-                       "layer 'UTIL' color=- dash=- width=-",
-                       "layer 'VEG' color=- dash=- width=-",
-                       "point 'P1' layer=VEG codes=TREE;Girth=0.8 color=- (6700000.568 500000.123 12.345)",
-                       "point 'P2' layer=UTIL codes=MH color=- (6700020.000 500010.000 13.500)",
-                       "point 'P3' layer=CTRL codes=CP color=- (6700030.250 500020.500 14.750)"};
-const Lines kLines = {
-    "layer 'ROAD' color=- dash=- width=-",
-    "line 'DITCH' layer=ROAD codes=DIT color=- dash=- width=- open (6700000.000 500100.000 5.000)b0.000 "
-    "(6700000.000 500110.000 5.000)b0.000",
-    "line 'DITCH' layer=ROAD codes=DIT color=- dash=- width=- open (6700000.000 500120.000 5.000)b0.000 "
-    "(6700000.000 500130.000 5.000)b0.000",
-    "line 'KERB1' layer=ROAD codes=KERB color=- dash=- width=- open (6700000.000 500000.000 10.000)b0.000 "
-    "(6700000.000 500010.000 10.500)b0.000 (6700010.000 500010.000 11.000)b0.000"};
+const Lines surveyPoints() =
+    dex_test::texts("layer 'CTRL' color=- dash=- width=-", "layer 'UTIL' color=- dash=- width=-",
+                    "layer 'VEG' color=- dash=- width=-",
+                    "point 'P1' layer=VEG codes=TREE;Girth=0.8 color=- (6700000.568 500000.123 12.345)",
+                    "point 'P2' layer=UTIL codes=MH color=- (6700020.000 500010.000 13.500)",
+                    "point 'P3' layer=CTRL codes=CP color=- (6700030.250 500020.500 14.750)");
+}
+Lines surveyLines() {
+  return dex_test::texts(
+      "layer 'ROAD' color=- dash=- width=-",
+      "line 'DITCH' layer=ROAD codes=DIT color=- dash=- width=- open (6700000.000 500100.000 5.000)b0.000 "
+      "(6700000.000 500110.000 5.000)b0.000",
+      "line 'DITCH' layer=ROAD codes=DIT color=- dash=- width=- open (6700000.000 500120.000 5.000)b0.000 "
+      "(6700000.000 500130.000 5.000)b0.000",
+      "line 'KERB1' layer=ROAD codes=KERB color=- dash=- width=- open (6700000.000 500000.000 10.000)b0.000 "
+      "(6700000.000 500010.000 10.500)b0.000 (6700010.000 500010.000 11.000)b0.000");
+}
 
 Lines joined(const Lines& a, const Lines& b) {
   Lines all = a;
@@ -89,24 +93,21 @@ Lines joined(const Lines& a, const Lines& b) {
 }
 
 TEST_F(Gis, FilesOgr2ogrMadeAreReadWithEveryFeatureCoordinateAndField) {
-  EXPECT_EQ(kPoints, read(gdal::kShapeId, sample("points.shp")));
-  EXPECT_EQ(kLines, read(gdal::kShapeId, sample("lines.shp")));  // the multi-line split in two
-  EXPECT_EQ(joined(kPoints, kLines), read(gdal::kShapeId, sample("survey.zip")));
+  EXPECT_EQ(surveyPoints(), read(gdal::kShapeId, sample("points.shp")));
+  EXPECT_EQ(surveyLines(), read(gdal::kShapeId, sample("lines.shp")));  // the multi-line split in two
+  EXPECT_EQ(joined(surveyPoints(), surveyLines()), read(gdal::kShapeId, sample("survey.zip")));
   // The hole is a further area.
-  EXPECT_EQ(Lines({"area 'BLD1' layer=BUILD codes=BLD color=- dash=- width=- closed (6700000.000 500000.000 "
-                   "1.000)b0.000 "
-                   "(6700100.000 500000.000 1.000)b0.000 (6700100.000 500100.000 1.000)b0.000 (6700000.000 "
-                   "500100.000 "
-                   "1.000)b0.000",
-                   "area 'BLD1' layer=BUILD codes=BLD color=- dash=- width=- closed (6700040.000 500040.000 "
-                   "1.000)b0.000 "
-                   "(6700040.000 500060.000 1.000)b0.000 (6700060.000 500060.000 1.000)b0.000 (6700060.000 "
-                   "500040.000 "
-                   "1.000)b0.000",
-                   "layer 'BUILD' color=- dash=- width=-"}),
+  EXPECT_EQ(dex_test::texts("area 'BLD1' layer=BUILD codes=BLD color=- dash=- width=- closed "
+                            "(6700000.000 500000.000 1.000)b0.000 (6700100.000 500000.000 1.000)b0.000 "
+                            "(6700100.000 500100.000 1.000)b0.000 (6700000.000 500100.000 1.000)b0.000",
+                            "area 'BLD1' layer=BUILD codes=BLD color=- dash=- width=- closed "
+                            "(6700040.000 500040.000 1.000)b0.000 (6700040.000 500060.000 1.000)b0.000 "
+                            "(6700060.000 500060.000 1.000)b0.000 (6700060.000 500040.000 1.000)b0.000",
+                            "layer 'BUILD' color=- dash=- width=-"),
             read(gdal::kShapeId, sample("areas.shp")));
   const Lines table = read(gdal::kDbfId, sample("table.dbf"));
-  EXPECT_EQ(Lines(kPoints.begin() + 1, kPoints.end() - 1), table);  // no P3, no CTRL
+  const Lines points = surveyPoints();
+  EXPECT_EQ(Lines(points.begin() + 1, points.end() - 1), table);  // no P3, no CTRL
   // MapInfo holds no heights; TAB rounds to its bounds (ogr2ogr's defaults here).
   const Lines tab = read(gdal::kTabId, sample("points.tab"));
   ASSERT_EQ(6U, tab.size());
@@ -114,15 +115,15 @@ TEST_F(Gis, FilesOgr2ogrMadeAreReadWithEveryFeatureCoordinateAndField) {
   EXPECT_EQ(4U, read(gdal::kMifId, sample("lines.mif")).size());
   // DGN: levels name the layers, colour indices 3 and 5 of the default palette are red and magenta, a text
   // element is a text label.
-  EXPECT_EQ(
-      Lines({"area '' layer=7 codes= color=16711935 dash=- width=- closed (2100.000 1100.000 2.000)b0.000 "
-             "(2100.000 1120.000 2.000)b0.000 (2120.000 1120.000 2.000)b0.000",
-             "layer '5' color=- dash=- width=-", "layer '7' color=- dash=- width=-",
-             "layer '9' color=- dash=- width=-",
-             "line '' layer=5 codes= color=255 dash=- width=- open (2000.000 1000.000 10.000)b0.000 "
-             "(2000.000 1010.000 10.000)b0.000 (2010.000 1010.000 11.000)b0.000",
-             "text '' layer=9 codes= color=255 (2050.000 1050.000 7.000) 'BM12' h=100.000 rot=0.000 at=5"}),
-      read(gdal::kDgnId, sample("design.dgn")));
+  EXPECT_EQ(dex_test::texts(
+                "area '' layer=7 codes= color=16711935 dash=- width=- closed (2100.000 1100.000 2.000)b0.000 "
+                "(2100.000 1120.000 2.000)b0.000 (2120.000 1120.000 2.000)b0.000",
+                "layer '5' color=- dash=- width=-", "layer '7' color=- dash=- width=-",
+                "layer '9' color=- dash=- width=-",
+                "line '' layer=5 codes= color=255 dash=- width=- open (2000.000 1000.000 10.000)b0.000 "
+                "(2000.000 1010.000 10.000)b0.000 (2010.000 1010.000 11.000)b0.000",
+                "text '' layer=9 codes= color=255 (2050.000 1050.000 7.000) 'BM12' h=100.000 rot=0.000 at=5"),
+            read(gdal::kDgnId, sample("design.dgn")));
 }
 
 // Also after a round trip through a DBF, whose field names are cut to 10 characters and kept apart.
@@ -145,7 +146,7 @@ TEST_F(Gis, FieldsWithoutAMemberAreKeptInTheNotesAndAttributesInTheCodes) {
 }
 
 TEST_F(Gis, RoundTripsKeepNamesCodesLayersAndHeights) {
-  const Lines survey = joined(kPoints, kLines);
+  const Lines survey = joined(surveyPoints(), surveyLines());
   for (const auto& [id, name] : {std::pair{gdal::kShapeId, "out.zip"},
                                  {gdal::kTabId, "out.tab"},
                                  {gdal::kMifId, "out.mif"},
@@ -158,7 +159,7 @@ TEST_F(Gis, RoundTripsKeepNamesCodesLayersAndHeights) {
       if (const std::size_t at = line.find("color=0 "); at != std::string::npos)
         line.replace(at, 8, "color=- ");
     }
-    EXPECT_EQ(id == gdal::kDbfId ? kPoints : survey, back) << name;
+    EXPECT_EQ(id == gdal::kDbfId ? surveyPoints() : survey, back) << name;
   }
 }
 
