@@ -67,13 +67,14 @@ class Gis : public family_test::TextFamilyTest {
   const DexFormat* format_ = nullptr;
 };
 
-const Lines surveyPoints() =
-    dex_test::texts("layer 'CTRL' color=- dash=- width=-", "layer 'UTIL' color=- dash=- width=-",
-                    "layer 'VEG' color=- dash=- width=-",
-                    "point 'P1' layer=VEG codes=TREE;Girth=0.8 color=- (6700000.568 500000.123 12.345)",
-                    "point 'P2' layer=UTIL codes=MH color=- (6700020.000 500010.000 13.500)",
-                    "point 'P3' layer=CTRL codes=CP color=- (6700030.250 500020.500 14.750)");
+Lines surveyPoints() {
+  return dex_test::texts("layer 'CTRL' color=- dash=- width=-", "layer 'UTIL' color=- dash=- width=-",
+                         "layer 'VEG' color=- dash=- width=-",
+                         "point 'P1' layer=VEG codes=TREE;Girth=0.8 color=- (6700000.568 500000.123 12.345)",
+                         "point 'P2' layer=UTIL codes=MH color=- (6700020.000 500010.000 13.500)",
+                         "point 'P3' layer=CTRL codes=CP color=- (6700030.250 500020.500 14.750)");
 }
+
 Lines surveyLines() {
   return dex_test::texts(
       "layer 'ROAD' color=- dash=- width=-",
