@@ -29,25 +29,32 @@ std::string wktOf(const OGRSpatialReference& srs, const char* const* options) {
   return wkt;
 }
 
-// "EPSG:<code>" of the system itself, or of the one match GDAL is sure of; empty otherwise.
-std::string epsgCodeOf(const OGRSpatialReference& srs) {
+std::string epsgOf(const OGRSpatialReference& srs) {
   const char* authority = srs.GetAuthorityName(nullptr);
   const char* code = srs.GetAuthorityCode(nullptr);
-  if (authority != nullptr && code != nullptr && EQUAL(authority, "EPSG")) return std::string("EPSG:") + code;
+  return authority != nullptr && code != nullptr && EQUAL(authority, "EPSG") ? std::string("EPSG:") + code
+                                                                             : std::string();
+}
+
+// "EPSG:<code>" of the system itself, or of the one EPSG system GDAL is sure matches it (other
+// authorities' names of the same system aside); empty otherwise.
+std::string epsgCodeOf(const OGRSpatialReference& srs) {
+  std::string found = epsgOf(srs);
+  if (!found.empty()) return found;
   int count = 0;
   int* confidences = nullptr;
   OGRSpatialReferenceH* matches = srs.FindMatches(nullptr, &count, &confidences);
-  std::string found;
-  if (count >= 1 && confidences[0] >= kSureMatch && (count == 1 || confidences[1] < kSureMatch)) {
-    const auto* match = OGRSpatialReference::FromHandle(matches[0]);
-    authority = match->GetAuthorityName(nullptr);
-    code = match->GetAuthorityCode(nullptr);
-    if (authority != nullptr && code != nullptr && EQUAL(authority, "EPSG"))
-      found = std::string("EPSG:") + code;
+  int sure = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::string code =
+        confidences[i] >= kSureMatch ? epsgOf(*OGRSpatialReference::FromHandle(matches[i])) : "";
+    if (code.empty()) continue;
+    found = code;
+    ++sure;
   }
   OSRFreeSRSArray(matches);
   CPLFree(confidences);
-  return found;
+  return sure == 1 ? found : std::string();
 }
 
 }  // namespace

@@ -195,6 +195,10 @@ TEST_F(Gis, OgrinfoReadsTheCountsTypesAndValuesWeWrite) {
 }
 
 TEST_F(Gis, ThePrjGivesTheCoordinateSystemAndIsWrittenAsItWasRead) {
+  // A MapInfo CoordSys names no code: GDAL finds it.
+  read(gdal::kTabId, sample("points.tab"));
+  EXPECT_EQ(L"EPSG:25832",
+            std::wstring(loader_->getIEData()->getCurDataset()->getCoordinateSystem().texts[0].view()));
   read(gdal::kShapeId, sample("points.shp"));
   DexDataset& dataset = *loader_->getIEData()->getCurDataset();
   cs_utils::DexCoordinateSystemInfo info = dataset.getCoordinateSystem();
