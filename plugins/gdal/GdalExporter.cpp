@@ -259,6 +259,8 @@ class GisWriter {
         ++leftOut_[L"objects of kinds these formats do not hold"];
       }
     }
+    if (dataset.getNumberOfRegions() > 0) leftOut_[L"regions"] += dataset.getNumberOfRegions();
+    if (dataset.getNumberOfSurfaces() > 0) leftOut_[L"surfaces"] += dataset.getNumberOfSurfaces();
     if (format_ == EFormat::SHAPE) {  // one layer per kind of geometry
       for (auto& [kind, list] : items)
         layers_.push_back(LayerPlan{{}, {kind}, std::move(list), {}});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,22 @@ TEST_F(Gis, RoundTripsKeepNamesCodesLayersAndHeights) {
     }
     EXPECT_EQ(id == gdal::kDbfId ? surveyPoints() : survey, back) << name;
   }
+}
+
+// Arcs and circles as chords, labels as MapInfo texts, layers coloured; regions and surfaces counted.
+TEST_F(Gis, ADrawingIsWrittenToMapInfoWithItsLabelsAndArcsAsChords) {
+  loader_ = dxf_test::loaderWith();
+  dxf_test::fillDrawing(*loader_->getIEData());
+  const dex_test::LogCapture log;
+  EXPECT_EQ(gdal::kResultSkipped, write(gdal::kTabId, dir_.file("drawing.tab")));
+  EXPECT_EQ(1, log.countMessage(L"not written: 1 regions"));
+  EXPECT_EQ(1, log.countMessage(L"not written: 1 surfaces"));
+  const Lines back = read(gdal::kTabId, dir_.file("drawing.tab"));
+  const std::map<std::string, int> expected = {{"line|GROUND", 1}, {"line|LOTS", 1}, {"line|PTS", 1},
+                                               {"line|ROAD", 4},   {"point|PTS", 2}, {"point|ROAD", 1},
+                                               {"text|PTS", 1},    {"text|ROAD", 1}};
+  EXPECT_EQ(expected, dxf_test::countByKindAndLayer(*loader_->getIEData()));
+  EXPECT_NE(back.end(), std::find(back.begin(), back.end(), "layer 'ROAD' color=65280 dash=- width=-"));
 }
 
 std::string ogrinfo(const std::string& arguments) {
