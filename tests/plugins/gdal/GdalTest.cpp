@@ -216,22 +216,31 @@ TEST_F(Gis, ThePrjGivesTheCoordinateSystemAndIsWrittenAsItWasRead) {
   read(gdal::kTabId, sample("points.tab"));
   EXPECT_EQ(L"EPSG:25832",
             std::wstring(loader_->getIEData()->getCurDataset()->getCoordinateSystem().texts[0].view()));
-  read(gdal::kShapeId, sample("points.shp"));
-  DexDataset& dataset = *loader_->getIEData()->getCurDataset();
-  cs_utils::DexCoordinateSystemInfo info = dataset.getCoordinateSystem();
   using Info = cs_utils::DexCoordinateSystemInfo;
+  read(gdal::kShapeId, sample("points.shp"));
+  const Info info = loader_->getIEData()->getCurDataset()->getCoordinateSystem();
   EXPECT_EQ(L"EPSG:25832", std::wstring(info.texts[Info::kHorizontalText].view()));
   EXPECT_EQ(L"ETRS89 / UTM zone 32N", std::wstring(info.texts[Info::kNameText].view()));
   const std::string prj = dex_test::readFile(sample("points.prj"));
   EXPECT_EQ(prj, vyn_text::toUtf8(info.texts[Info::kSourceText].view()));
-  ASSERT_EQ(DEX_RESULT_OK, write(gdal::kShapeId, dir_.file("out.shp")));  // a folder: one file per code
-  EXPECT_EQ(prj, dex_test::readFile(dir_.file("out.shp/CP.prj")));
-  // Without the file's own text the system is written in ESRI's words.
-  info.texts[Info::kSourceText] = CVynStringT<wchar_t>();
-  dataset.setCoordinateSystem(info);
-  ASSERT_EQ(DEX_RESULT_OK, write(gdal::kShapeId, dir_.file("esri.shp")));
-  EXPECT_EQ(0U,
-            dex_test::readFile(dir_.file("esri.shp/CP.prj")).rfind("PROJCS[\"ETRS_1989_UTM_Zone_32N\"", 0));
+  // The points written with a system (a folder of one file per code), and the CP file read back.
+  const auto writeWith = [this](const Info& system, const std::string& name) {
+    read(gdal::kShapeId, sample("points.shp"));
+    loader_->getIEData()->getCurDataset()->setCoordinateSystem(system);
+    EXPECT_EQ(DEX_RESULT_OK, write(gdal::kShapeId, dir_.file(name + ".shp")));
+    read(gdal::kShapeId, dir_.file(name + ".shp/CP.shp"));
+    return dex_test::readFile(dir_.file(name + ".shp/CP.prj"));
+  };
+  EXPECT_EQ(prj, writeWith(info, "same"));
+  Info esri = info;  // without the file's own text the system is written in ESRI's words
+  esri.texts[Info::kSourceText] = CVynStringT<wchar_t>();
+  EXPECT_EQ(0U, writeWith(esri, "esri").rfind("PROJCS[\"ETRS_1989_UTM_Zone_32N\"", 0));
+  Info wgs;  // a geographic system named by its code alone
+  wgs.texts[Info::kHorizontalText] = L"EPSG:4326";
+  EXPECT_EQ(0U, writeWith(wgs, "wgs").rfind("GEOGCS[\"GCS_WGS_1984\"", 0));
+  const Info geographic = loader_->getIEData()->getCurDataset()->getCoordinateSystem();
+  EXPECT_EQ(Info::kGeographicKind, geographic.kind);
+  EXPECT_EQ(L"EPSG:4326", std::wstring(geographic.texts[Info::kHorizontalText].view()));
 }
 
 void copyBytes(const std::string& from, const std::string& to, std::size_t bytes = std::string::npos) {
