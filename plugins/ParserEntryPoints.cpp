@@ -1,6 +1,7 @@
-// The entry points of the shipped plug-in libraries, "ImportParsers" and "ExportParsers". Both are
-// built from the table of format families and answer for both directions, so that a registry row
-// listed for one direction only (the point files) is served the other way through the same library.
+// The entry points of the plug-in libraries built from a table of format families (FormatFamilies.h):
+// the shipped "ImportParsers", "ExportParsers" and the others the registry names, and the GDAL module.
+// They answer for both directions, so that a registry row listed for one direction only (the point
+// files) is served the other way through the same library.
 
 #include <string_view>
 

@@ -8,6 +8,8 @@ packages=(cmake g++ make pkg-config libxml2-dev libxml2-utils googletest libgtes
 packages+=(libmimalloc-dev)  # the allocator of the model's blocks (src/hostlibs/VynAlloc.cpp)
 # The independent DXF readers and writers the DXF tests compare against (/usr/bin/python3 sees python3-ezdxf).
 packages+=(python3-ezdxf gdal-bin)
+# The GIS formats (shapefiles, DBF, MapInfo, DGN) run on GDAL; ogrinfo (gdal-bin) checks what they write.
+packages+=(libgdal-dev)
 if [[ "${DEXCHANGE_FUZZ:-}" == "ON" ]]; then
   packages+=(clang libclang-rt-dev)
 fi

@@ -95,7 +95,7 @@ TEST(FormatsCommand, ListsTheWholeRegistryWithAHeadingAndACount) {
   EXPECT_EQ("154 formats", lines.back());
   EXPECT_EQ(indexesWhere([](const auto&) { return true; }), listedIndexes(run));
   const std::vector<std::vector<std::string>> rows = {
-      {"11", "MapInfo (*.mif)", "both", "-", "mif", "POINTS,LINES,POINT_LISTS,MULTIPLE", "dist any",
+      {"11", "MapInfo (*.mif)", "both", "read, write", "mif", "POINTS,LINES,POINT_LISTS,MULTIPLE", "dist any",
        "import ImportParsers; export ExportParsers"},
   };
   for (const std::vector<std::string>& row : rows)
@@ -107,7 +107,7 @@ TEST(FormatsCommand, ListsTheWholeRegistryWithAHeadingAndACount) {
 // extension written before), and every other row refuses both.
 TEST(FormatsCommand, TheToolListsExactlyTheRowsItConverts) {
   std::map<int, std::string> tool = toolColumn(runFormats("--tool"));
-  ASSERT_EQ(20u, tool.size());
+  ASSERT_EQ(25u, tool.size());
   const TempDir dir;
   const std::string sample = dir.write("sample.csv",
                                        "Name,Northing,Easting,Ht,Code\nP1,1000.5,2000.25,10,CP\n"
@@ -126,6 +126,9 @@ TEST(FormatsCommand, TheToolListsExactlyTheRowsItConverts) {
   }
   // A row that is only read (Nikon RAW) reads a sample of its own.
   written.emplace("ap8", std::string(DEXCHANGE_TEST_DATA_DIR) + "/nikon/closed_traverse_dms_nez_metres.raw");
+  written.emplace("dgn", std::string(DEXCHANGE_TEST_DATA_DIR) + "/gdal/design.dgn");
+  // A shapefile export writes one file per code into a folder of the name given: read a zip of them.
+  written["shp"] = std::string(DEXCHANGE_TEST_DATA_DIR) + "/gdal/survey.zip";
   for (unsigned int i = 0; i < registry().getNumberOfFormats(); ++i) {
     const bool reads = contains(tool[static_cast<int>(i)], "read");
     const auto file = written.find(extensionOf(i));
@@ -146,7 +149,7 @@ TEST(FormatsCommand, ThirdPartyPluginsOnThePluginPathServeTheRowsTheyAnswerFor) 
     return format.getDllName(false) == L"W3DParser" || format.getDllName(false) == L"VynMachineParsers";
   });
   ASSERT_EQ(8u, thirdParty.size());
-  EXPECT_EQ(28u, listed.size());
+  EXPECT_EQ(33u, listed.size());
   for (const int index : thirdParty)
     EXPECT_EQ("read, write", listed[index]) << index;
 
