@@ -8,6 +8,8 @@ packages=(cmake g++ make pkg-config libxml2-dev libxml2-utils googletest libgtes
 packages+=(libmimalloc-dev)  # the allocator of the model's blocks (src/hostlibs/VynAlloc.cpp)
 # The independent DXF readers and writers the DXF tests compare against (/usr/bin/python3 sees python3-ezdxf).
 packages+=(python3-ezdxf gdal-bin)
+# The Python module (python/) and its tests, for Debian's /usr/bin/python3.
+packages+=(pybind11-dev python3-dev python3-numpy python3-pytest)
 if [[ "${DEXCHANGE_FUZZ:-}" == "ON" ]]; then
   packages+=(clang libclang-rt-dev)
 fi
