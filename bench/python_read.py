@@ -5,9 +5,10 @@ file (bench/host/ImportHost.cpp: the loader in a worker thread), run alternately
     /usr/bin/python3 bench/python_read.py [--build build] [--runs 5]
 
 The file is DEXCHANGE_BENCH_CSV (default /tmp/dexchange-bench-1m.csv), written when missing. Each figure
-is the median of the runs; CPU is user + system of the whole process (worker thread included), the
-fairer figure on a shared machine. The module's first read is a warm-up: it asks every plug-in library
-once what it serves, as the host, naming its format, never does.
+is the median of the runs; CPU is user + system of the process (worker thread included), the fairer
+figure on a shared machine. The host and one Python read each run in a process of their own (first
+touches of fresh memory included, and in Python the format choice, which asks the plug-in libraries
+what they serve); the module's reads repeated in this process reuse the memory freed before.
 """
 
 import argparse
@@ -44,6 +45,22 @@ def host_cpu(host, path):
     return float(line.split()[0]), line.strip()
 
 
+FRESH = """
+import sys, time
+sys.path.insert(0, sys.argv[1])
+import dexchange
+cpu, wall = time.process_time(), time.perf_counter()
+coords = dexchange.read(sys.argv[2]).datasets[0].points.coords
+print(time.process_time() - cpu, time.perf_counter() - wall, coords.shape[0])
+"""
+
+
+def fresh_python_read(build, path):
+    line = subprocess.run([sys.executable, "-c", FRESH, os.path.join(build, "python"), path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    return float(line[0]), float(line[1])
+
+
 def python_read(dexchange, path):
     cpu, wall = time.process_time(), time.perf_counter()
     data = dexchange.read(path)
@@ -69,17 +86,19 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         host = build_host(build, work)
         python_read(dexchange, path)
-        hosts, pythons = [], []
+        hosts, fresh, warm = [], [], []
         for _ in range(args.runs):
             hosts.append(host_cpu(host, path))
-            pythons.append(python_read(dexchange, path))
+            fresh.append(fresh_python_read(build, path))
+            warm.append(python_read(dexchange, path))
     host_median = statistics.median(cpu for cpu, _ in hosts)
-    python_cpu = statistics.median(cpu for cpu, _ in pythons)
-    python_wall = statistics.median(wall for _, wall in pythons)
-    print(f"file: {path}")
-    print(f"C++ host import:               {host_median:.2f} s CPU  ({hosts[0][1]})")
-    print(f"dexchange.read + points.coords: {python_cpu:.2f} s CPU, {python_wall:.2f} s wall")
-    print(f"ratio (CPU): {python_cpu / host_median:.2f}x (goal: at most 1.3x)")
+    print(f"file: {path}, median of {args.runs} runs")
+    print(f"C++ host import (own process):              {host_median:.2f} s CPU  (first: {hosts[0][1]})")
+    for label, runs in (("own process", fresh), ("repeated in one process", warm)):
+        cpu = statistics.median(cpu for cpu, _ in runs)
+        wall = statistics.median(wall for _, wall in runs)
+        print(f"dexchange.read + points.coords ({label}): {cpu:.2f} s CPU, {wall:.2f} s wall,"
+              f" {cpu / host_median:.2f}x the host's CPU (goal: at most 1.3x)")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,9 @@
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <string>
@@ -96,15 +98,10 @@ Coordinates stationRows(std::size_t count, const std::function<const DexStation&
 }
 
 Coordinates pointCoords(const PointsRef& points) {
+  // Under the GIL: another thread's add_point would renew the list meanwhile.
   const std::vector<DexDesignPoint*>& list = points.list();
-  Coordinates rows({static_cast<py::ssize_t>(list.size()), py::ssize_t{3}});
-  double* out = rows.mutable_data();
-  {
-    const py::gil_scoped_release released;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      putStation(list[i]->getStation(), out + 3 * i);
-  }
-  return rows;
+  return stationRows(list.size(),
+                     [&list](std::size_t i) -> const DexStation& { return list[i]->getStation(); });
 }
 
 Coordinates lineVertices(const LineRef& line) {
@@ -119,9 +116,10 @@ Coordinates surfaceVertices(const SurfaceRef& surface) {
   double* out = rows.mutable_data();
   for (int i = 0; i < count; ++i) {
     const vyn::ie::DexPosition3D& position = surface.item->getPositionAt(i);
-    out[3 * i] = position.getX();
-    out[3 * i + 1] = position.getY();
-    out[3 * i + 2] = position.getZ();
+    double* row = out + 3 * static_cast<std::ptrdiff_t>(i);
+    row[0] = position.getX();
+    row[1] = position.getY();
+    row[2] = position.getZ();
   }
   return rows;
 }
@@ -231,8 +229,10 @@ LineRef addLine(const DatasetRef& dataset, const std::string& name,
 
 template <class T, class Count, class At>
 std::vector<Held<T>> heldList(const DataRef& holder, Count count, At at) {
+  const int size = count();
   std::vector<Held<T>> list;
-  for (int i = 0; i < count(); ++i)
+  list.reserve(static_cast<std::size_t>(std::max(size, 0)));
+  for (int i = 0; i < size; ++i)
     list.push_back({holder, at(i)});
   return list;
 }
