@@ -292,23 +292,32 @@ void addPointTypes(py::module_& module) {
       .def_property_readonly(
           "notes", [](const PointRef& p) { return utf8(p.item->getStation().getNotes()); },
           "The point's notes.")
-      .def("__repr__", [](const PointRef& p) { return "<dexchange.Point " + utf8(p.item->getName()) + ">"; });
+      .def(
+          "__repr__", [](const PointRef& p) { return "<dexchange.Point " + utf8(p.item->getName()) + ">"; },
+          "<dexchange.Point NAME>.");
 
   py::class_<PointCursor>(module, "PointIterator", "An iterator over the points of a dataset.")
-      .def("__iter__", [](PointCursor& cursor) -> PointCursor& { return cursor; })
-      .def("__next__", [](PointCursor& cursor) {
-        if (cursor.next >= cursor.points.list().size()) throw py::stop_iteration();
-        return PointRef{cursor.points.holder, cursor.points.list()[cursor.next++]};
-      });
+      .def(
+          "__iter__", [](PointCursor& cursor) -> PointCursor& { return cursor; }, "The iterator itself.")
+      .def(
+          "__next__",
+          [](PointCursor& cursor) {
+            if (cursor.next >= cursor.points.list().size()) throw py::stop_iteration();
+            return PointRef{cursor.points.holder, cursor.points.list()[cursor.next++]};
+          },
+          "The next Point.");
 
   py::class_<PointsRef>(module, "Points",
                         "The points of a dataset: a sequence of Point, with coords as a NumPy array.")
-      .def("__len__", [](const PointsRef& points) { return points.list().size(); })
-      .def("__getitem__", &pointAt, py::arg("index"))
-      .def("__iter__",
-           [](const PointsRef& points) {
-             return PointCursor{points, 0};
-           })
+      .def(
+          "__len__", [](const PointsRef& points) { return points.list().size(); }, "The number of points.")
+      .def("__getitem__", &pointAt, py::arg("index"), "The Point at index (negative counts from the end).")
+      .def(
+          "__iter__",
+          [](const PointsRef& points) {
+            return PointCursor{points, 0};
+          },
+          "An iterator over the points, in the dataset's order.")
       .def_property_readonly("coords", &pointCoords,
                              "A new float64 array of shape (n, 3): north, east, height of each point; NaN "
                              "where a point has no height (or no horizontal coordinates).");
@@ -389,8 +398,10 @@ void addDatasetType(py::module_& module) {
            py::arg("layer") = py::none(), py::arg("code") = py::none(),
            "Adds a polyline through vertices, rows of (north, east) or (north, east, height; NaN for none), "
            "and returns it.")
-      .def("__repr__",
-           [](const DatasetRef& d) { return "<dexchange.Dataset " + utf8(d.item->getName()) + ">"; });
+      .def(
+          "__repr__",
+          [](const DatasetRef& d) { return "<dexchange.Dataset " + utf8(d.item->getName()) + ">"; },
+          "<dexchange.Dataset NAME>.");
 }
 
 void addDataType(py::module_& module) {

@@ -35,9 +35,12 @@ void addFormatType(py::module_& module) {
       .def_readonly("can_read", &FormatView::reads, "Whether a plug-in reads it.")
       .def_readonly("can_write", &FormatView::writes, "Whether a plug-in writes it.")
       .def_readonly("data_types", &FormatView::dataKinds, "The data kinds it carries, such as \"POINTS\".")
-      .def("__repr__", [](const FormatView& view) {
-        return "<dexchange.Format " + std::to_string(view.index) + " " + view.name + ">";
-      });
+      .def(
+          "__repr__",
+          [](const FormatView& view) {
+            return "<dexchange.Format " + std::to_string(view.index) + " " + view.name + ">";
+          },
+          "<dexchange.Format INDEX NAME>.");
 }
 
 DataRef readPath(const std::string& path, const py::object& format, const std::optional<std::string>& fields,
