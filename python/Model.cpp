@@ -2,10 +2,12 @@
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -423,10 +425,10 @@ void addDataType(py::module_& module) {
           py::arg("name"), "Adds an empty dataset and returns it.")
       .def(
           "write",
-          [](DataHolder& holder, const std::string& path, const py::object& format, bool force,
+          [](DataHolder& holder, const std::filesystem::path& path, const py::object& format, bool force,
              const std::optional<std::string>& types, const std::optional<std::string>& units,
              bool linework) {
-            writeData(holder, path, formatSpec(format), {force, types, units, linework});
+            writeData(holder, path.string(), formatSpec(format), {force, types, units, linework});
           },
           py::arg("path"), py::arg("format") = py::none(), py::kw_only(), py::arg("force") = false,
           py::arg("types") = py::none(), py::arg("units") = py::none(), py::arg("linework") = false,

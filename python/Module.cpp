@@ -3,6 +3,9 @@
 
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
+#include <filesystem>
 
 #include <optional>
 #include <string>
@@ -43,19 +46,21 @@ void addFormatType(py::module_& module) {
           "<dexchange.Format INDEX NAME>.");
 }
 
-DataRef readPath(const std::string& path, const py::object& format, const std::optional<std::string>& fields,
-                 const std::optional<std::string>& order, const std::optional<std::string>& delimiter,
-                 const std::optional<std::string>& types, const std::optional<std::string>& units) {
-  return readFile(path, formatSpec(format), RunOptions{types, fields, order, delimiter, units});
+DataRef readPath(const std::filesystem::path& path, const py::object& format,
+                 const std::optional<std::string>& fields, const std::optional<std::string>& order,
+                 const std::optional<std::string>& delimiter, const std::optional<std::string>& types,
+                 const std::optional<std::string>& units) {
+  return readFile(path.string(), formatSpec(format), RunOptions{types, fields, order, delimiter, units});
 }
 
-DataRef convertFile(const std::string& source, const std::string& target, const py::object& fromFormat,
-                    const py::object& toFormat, const std::optional<std::string>& fields,
-                    const std::optional<std::string>& order, const std::optional<std::string>& delimiter,
-                    const std::optional<std::string>& types, const std::optional<std::string>& units,
-                    bool force, bool linework) {
-  DataRef data = readFile(source, formatSpec(fromFormat), RunOptions{types, fields, order, delimiter, units});
-  writeData(*data, target, formatSpec(toFormat), {force, types, units, linework});
+DataRef convertFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                    const py::object& fromFormat, const py::object& toFormat,
+                    const std::optional<std::string>& fields, const std::optional<std::string>& order,
+                    const std::optional<std::string>& delimiter, const std::optional<std::string>& types,
+                    const std::optional<std::string>& units, bool force, bool linework) {
+  DataRef data =
+      readFile(source.string(), formatSpec(fromFormat), RunOptions{types, fields, order, delimiter, units});
+  writeData(*data, target.string(), formatSpec(toFormat), {force, types, units, linework});
   return data;
 }
 

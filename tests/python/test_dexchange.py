@@ -5,6 +5,7 @@ import gc
 import json
 import math
 import os
+import pathlib
 import signal
 import subprocess
 import threading
@@ -91,9 +92,9 @@ def test_a_built_dataset_is_written_in_every_format_the_tool_writes(tmp_path, fm
         np.testing.assert_allclose(points.coords[:, :2], built_data().datasets[0].points.coords[:, :2], atol=1e-3)
 
 
-def test_convert_reads_and_writes(tmp_path):
-    target = str(tmp_path / "out.kof")
-    data = dexchange.convert(os.path.join(DATA, "pointfiles", "coded_points.csv"), target)
+def test_convert_reads_and_writes_path_objects(tmp_path):
+    target = tmp_path / "out.kof"
+    data = dexchange.convert(pathlib.Path(DATA, "pointfiles", "coded_points.csv"), target)
     assert len(dexchange.read(target).datasets[0].points) == len(data.datasets[0].points)
 
 
