@@ -77,7 +77,7 @@ class RunningScope {
   DataHolder& holder_;
 };
 
-// One run with the GIL released; its notes are added to the container's. A Ctrl-C sets the stop flag
+// One run with the GIL released; its notes (the format choice's first) are added to the container's. A Ctrl-C sets the stop flag
 // and is raised (as KeyboardInterrupt) once the run has ended; a failed run raises dexchange.Error.
 void run(DataHolder& holder, bool exportRun, const std::string& path, const FormatChoice& choice) {
   const RunningScope running(holder);
@@ -93,12 +93,14 @@ void run(DataHolder& holder, bool exportRun, const std::string& path, const Form
     outcome = dexchange_tool::runExchange(holder.loader(), exportRun, path, *choice.format(), tick,
                                           kSignalPollMilliseconds);
   }
-  if (!choice.note().empty()) holder.notes.push_back(choice.note());
-  holder.notes.insert(holder.notes.end(), outcome.notes.begin(), outcome.notes.end());
+  std::vector<std::string> notes;
+  if (!choice.note().empty()) notes.push_back(choice.note());
+  notes.insert(notes.end(), outcome.notes.begin(), outcome.notes.end());
+  holder.notes.insert(holder.notes.end(), notes.begin(), notes.end());
   if (signal.raised()) signal.raise();
   if (outcome.result < 0) {
     raiseError(dexchange_tool::failureText(outcome.result, exportRun, path, choice.name(), holder.loader()),
-               outcome.result, holder.notes);
+               outcome.result, notes);
   }
 }
 
