@@ -72,6 +72,15 @@ def test_model_values_reach_python_exactly():
     np.testing.assert_array_equal(points.coords, expected)
 
 
+def test_surfaces_and_alignments_reach_python():
+    road = dexchange.read(os.path.join(DATA, "landxml", "mac999_landxml_road_cl_sample.xml")).datasets[0]
+    assert [(a.name, a.start_station, a.length) for a in road.alignments] == [("Main Road CL", 0.0, 960.0)]
+    ground = dexchange.read(os.path.join(DATA, "landxml", "crews_subdivision.xml")).datasets[0].surfaces[0]
+    # The file's first face "69 30 29" numbers its points from 1, and its first point is given in feet.
+    assert ground.name == "EG" and ground.triangles[0].tolist() == [68, 29, 28]
+    np.testing.assert_allclose(ground.vertices[0], np.array([1417.438924, 357.767690, 230.0]) * 0.3048)
+
+
 def test_a_built_dataset_keeps_its_values():
     dataset = built_data().datasets[0]
     assert [(p.name, p.height, p.code, p.layer) for p in dataset.points] == [
