@@ -185,6 +185,12 @@ void describe(DataHolder& holder, vyn::ie::DexObject& object, const std::optiona
   if (layer) object.setLayer(layerNamed(holder.data(), *layer), false);
 }
 
+// Refuses a horizontal position that is not finite: the exporters would write it as text.
+void requireFinite(double north, double east) {
+  if (!std::isfinite(north) || !std::isfinite(east))
+    throw py::value_error("north and east must be finite numbers");
+}
+
 double orNoValue(const std::optional<double>& value) {
   return value && !std::isnan(*value) ? *value : vyn::ie::kNoValue;
 }
@@ -193,6 +199,7 @@ PointRef addPoint(const DatasetRef& dataset, const std::string& name, double nor
                   const std::optional<double>& height, const std::optional<std::string>& code,
                   const std::optional<std::string>& layer) {
   refuseWhileRunning(*dataset.holder);
+  requireFinite(north, east);
   auto point = std::make_unique<DexDesignPoint>();
   point->setName(wide(name));
   point->setCoords(north, east, orNoValue(height));
@@ -216,6 +223,7 @@ LineRef addLine(const DatasetRef& dataset, const std::string& name,
   const double* values = vertices.data();
   for (py::ssize_t row = 0; row < vertices.shape(0); ++row) {
     const double* at = values + row * columns;
+    requireFinite(at[0], at[1]);
     DexStation station;
     station.setPosition(at[0], at[1], columns == 3 ? orNoValue(at[2]) : vyn::ie::kNoValue);
     line->addStation(station);

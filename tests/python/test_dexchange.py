@@ -130,6 +130,8 @@ def test_failed_reads_raise_their_codes(name, fmt, code):
     lambda: dexchange.read(os.path.join(DATA, "kof/roads.kof"), fields="Name", order="PNEZ"),
     lambda: dexchange.Data().add_dataset("d").add_point("1", 0.0, 0.0, code="EP;=x"),
     lambda: dexchange.Data().add_dataset("d").add_line("L", [1.0, 2.0]),
+    lambda: dexchange.Data().add_dataset("d").add_line("L", [[1.0, 2.0], [np.inf, 3.0]]),
+    lambda: dexchange.Data().add_dataset("d").add_point("1", math.nan, 0.0),
 ])
 def test_bad_arguments_raise_value_error(call):
     with pytest.raises(ValueError):
@@ -152,6 +154,19 @@ def test_objects_stay_valid_when_their_data_is_discarded():
     gc.collect()
     assert [p.name for p in points] == ["1", "2", "3"] and line.vertices.shape == (3, 3)
     assert dataset.add_point("4", 1.0, 2.0).name == "4" and len(dataset.points) == 4
+
+
+def test_reads_in_threads_run_one_at_a_time_and_each_completes():
+    path = os.path.join(DATA, "kof", "roads.kof")
+    expected = len(dexchange.read(path).datasets[0].points)
+    counts = []
+    threads = [threading.Thread(target=lambda: counts.append(len(dexchange.read(path).datasets[0].points)))
+               for _ in range(4)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    assert counts == [expected] * 4
 
 
 def interrupted_soon():
