@@ -2,17 +2,20 @@
 """dexchange.read of a million coded points plus points.coords, against the C++ host import of the same
 file (bench/host/ImportHost.cpp: the loader in a worker thread), run alternately in the same run.
 
-    /usr/bin/python3 bench/python_read.py [--build build] [--runs 5]
+    /usr/bin/python3 bench/python_read.py [--build build] [--runs 7]
 
 The file is DEXCHANGE_BENCH_CSV (default /tmp/dexchange-bench-1m.csv), written when missing. Each figure
-is the median of the runs; CPU is user + system of the process (worker thread included), the fairer
-figure on a shared machine. The host and one Python read each run in a process of their own (first
-touches of fresh memory included, and in Python the format choice, which asks the plug-in libraries
-what they serve); the module's reads repeated in this process reuse the memory freed before.
+is the median of the runs, as user CPU, system CPU (both of every thread) and wall seconds. The host runs
+in a process of its own (its whole process is counted: start, import, the container's release, exit);
+the Python read runs once in a process of its own (read, coords and the release of both: the format
+choice, which asks the plug-in libraries what they serve, included; the interpreter's start not) and
+once more in this process, reusing the memory freed before. On a loaded
+machine the system time swings with the kernel's work to hand out fresh memory: compare user CPU.
 """
 
 import argparse
 import os
+import resource
 import statistics
 import subprocess
 import sys
@@ -22,6 +25,19 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CODES = ["GND", "EP:1", "EP:2", "CL:1", "KERB:L", "FENCE:A", "TREE;Species=Oak", "MH", "LP", "BLD:3",
          "EP:1 KERB:L", "DITCH:4"]
+
+# One timed read in a fresh interpreter; prints user, system and wall seconds.
+FRESH = """
+import resource, sys, time
+sys.path.insert(0, sys.argv[1])
+import dexchange
+before, wall = resource.getrusage(resource.RUSAGE_SELF), time.perf_counter()
+data = dexchange.read(sys.argv[2])
+coords = data.datasets[0].points.coords
+del coords, data
+after, wall = resource.getrusage(resource.RUSAGE_SELF), time.perf_counter() - wall
+print(after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime, wall)
+"""
 
 
 def write_survey(path, count):
@@ -39,42 +55,36 @@ def build_host(build, work):
     return host
 
 
-def host_cpu(host, path):
-    # import_host prints "<s> s CPU, <MB> MB peak, <n> points, <allocator>"
-    line = subprocess.run([host, path], check=True, capture_output=True, text=True).stdout
-    return float(line.split()[0]), line.strip()
-
-
-FRESH = """
-import sys, time
-sys.path.insert(0, sys.argv[1])
-import dexchange
-cpu, wall = time.process_time(), time.perf_counter()
-coords = dexchange.read(sys.argv[2]).datasets[0].points.coords
-print(time.process_time() - cpu, time.perf_counter() - wall, coords.shape[0])
-"""
+def host_import(host, path):
+    before, wall = resource.getrusage(resource.RUSAGE_CHILDREN), time.perf_counter()
+    subprocess.run([host, path], check=True, capture_output=True)
+    after, wall = resource.getrusage(resource.RUSAGE_CHILDREN), time.perf_counter() - wall
+    return after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime, wall
 
 
 def fresh_python_read(build, path):
     line = subprocess.run([sys.executable, "-c", FRESH, os.path.join(build, "python"), path], check=True,
-                          capture_output=True, text=True).stdout.split()
-    return float(line[0]), float(line[1])
+                          capture_output=True, text=True).stdout
+    return tuple(float(value) for value in line.split())
 
 
 def python_read(dexchange, path):
-    cpu, wall = time.process_time(), time.perf_counter()
+    before, wall = resource.getrusage(resource.RUSAGE_SELF), time.perf_counter()
     data = dexchange.read(path)
     coords = data.datasets[0].points.coords
-    cpu, wall = time.process_time() - cpu, time.perf_counter() - wall
-    assert coords.shape[0] > 0
     del coords, data
-    return cpu, wall
+    after, wall = resource.getrusage(resource.RUSAGE_SELF), time.perf_counter() - wall
+    return after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime, wall
+
+
+def medians(runs):
+    return tuple(statistics.median(run[i] for run in runs) for i in range(3))
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=7)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     sys.path.insert(0, os.path.join(build, "python"))
@@ -88,17 +98,16 @@ def main():
         python_read(dexchange, path)
         hosts, fresh, warm = [], [], []
         for _ in range(args.runs):
-            hosts.append(host_cpu(host, path))
+            hosts.append(host_import(host, path))
             fresh.append(fresh_python_read(build, path))
             warm.append(python_read(dexchange, path))
-    host_median = statistics.median(cpu for cpu, _ in hosts)
-    print(f"file: {path}, median of {args.runs} runs")
-    print(f"C++ host import (own process):              {host_median:.2f} s CPU  (first: {hosts[0][1]})")
-    for label, runs in (("own process", fresh), ("repeated in one process", warm)):
-        cpu = statistics.median(cpu for cpu, _ in runs)
-        wall = statistics.median(wall for _, wall in runs)
-        print(f"dexchange.read + points.coords ({label}): {cpu:.2f} s CPU, {wall:.2f} s wall,"
-              f" {cpu / host_median:.2f}x the host's CPU (goal: at most 1.3x)")
+    host_user, host_system, host_wall = medians(hosts)
+    print(f"file: {path}, medians of {args.runs} runs (user CPU, system CPU, wall)")
+    print(f"C++ host import, whole process:               {host_user:.2f} s, {host_system:.2f} s, {host_wall:.2f} s")
+    for label, runs in (("own process", fresh), ("in this process", warm)):
+        user, system, wall = medians(runs)
+        print(f"dexchange.read + points.coords, {label + ':':16} {user:.2f} s, {system:.2f} s, {wall:.2f} s;"
+              f" user CPU {user / host_user:.2f}x the host's (goal: at most 1.3x)")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "DataHolder.h"
 
+#include <algorithm>
+
 namespace dexchange_python {
 
 using vyn::ie::DexDataset;
@@ -11,16 +13,26 @@ DataHolder::DataHolder(const vyn::ie::DexSettings& settings) {
 DataHolder::Lists& DataHolder::listsOf(DexDataset& dataset) {
   Lists& lists = lists_[&dataset];
   if (lists.made) return lists;
-  // Counting a kind walks the object list too: one pass sorts out both lists.
+  // One pass sorts out both lists; the kind answers what a cast would, for less.
   const int count =
       dataset.getNumberOfElements(vyn::ie::OBJECT_TYPE_ALL, vyn::ie::IDexStateInterface::ANY_STATE);
-  lists.points.reserve(static_cast<std::size_t>(count));
+  lists.points.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     vyn::ie::DexObject* object = dataset.getObjectAt(i);
-    if (auto* point = dynamic_cast<vyn::ie::DexDesignPoint*>(object)) {
-      lists.points.push_back(point);
-    } else if (auto* line = dynamic_cast<vyn::ie::DexPolyLine*>(object)) {
-      lists.lines.push_back(line);
+    if (object == nullptr) continue;
+    switch (object->getType()) {
+      case vyn::ie::OBJECT_TYPE_DESIGN_POINT:
+      case vyn::ie::OBJECT_TYPE_PTL_POINT:
+      case vyn::ie::OBJECT_TYPE_GPS_RAW_POINT:  // a GNSS record is a design point too
+        lists.points.push_back(static_cast<vyn::ie::DexDesignPoint*>(object));
+        break;
+      case vyn::ie::OBJECT_TYPE_POLYLINE:
+      case vyn::ie::OBJECT_TYPE_AREA:
+      case vyn::ie::OBJECT_TYPE_BREAKLINE:
+        lists.lines.push_back(static_cast<vyn::ie::DexPolyLine*>(object));
+        break;
+      default:
+        break;
     }
   }
   lists.made = true;

@@ -91,7 +91,9 @@ void putStation(const DexStation& station, double* row) {
   row[2] = station.isHeightDefined() ? station.getZ() : kNaN;
 }
 
-Coordinates stationRows(std::size_t count, const std::function<const DexStation&(std::size_t)>& stationAt) {
+// Rows of north, east, height of count stations; stationAt(i) answers the station of row i.
+template <class StationAt>
+Coordinates stationRows(std::size_t count, const StationAt& stationAt) {
   Coordinates rows({static_cast<py::ssize_t>(count), py::ssize_t{3}});
   double* out = rows.mutable_data();
   for (std::size_t i = 0; i < count; ++i)

@@ -77,8 +77,9 @@ class RunningScope {
   DataHolder& holder_;
 };
 
-// One run with the GIL released; its notes (the format choice's first) are added to the container's. A Ctrl-C sets the stop flag
-// and is raised (as KeyboardInterrupt) once the run has ended; a failed run raises dexchange.Error.
+// One run with the GIL released; its notes (the format choice's first) are added to the container's. A Ctrl-C
+// sets the stop flag and is raised (as KeyboardInterrupt) once the run has ended; a failed run raises
+// dexchange.Error.
 void run(DataHolder& holder, bool exportRun, const std::string& path, const FormatChoice& choice) {
   const RunningScope running(holder);
   PendingSignal signal;
