@@ -10,6 +10,8 @@ packages+=(libmimalloc-dev)  # the allocator of the model's blocks (src/hostlibs
 packages+=(python3-ezdxf gdal-bin)
 # The GIS formats (shapefiles, DBF, MapInfo, DGN) run on GDAL; ogrinfo (gdal-bin) checks what they write.
 packages+=(libgdal-dev)
+# The Python module (python/) and its tests, for Debian's /usr/bin/python3.
+packages+=(pybind11-dev python3-dev python3-numpy python3-pytest)
 if [[ "${DEXCHANGE_FUZZ:-}" == "ON" ]]; then
   packages+=(clang libclang-rt-dev)
 fi

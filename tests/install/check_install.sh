@@ -120,6 +120,15 @@ run_logged "the find_package host does not build" "$scratch/cmake-host-build.log
 host_version=$("$scratch/cmake-host/host" "${plugin_argument[@]}") || fail "the find_package host fails"
 [[ "$host_version" == "$tool_version" ]] || fail "the find_package host says version '$host_version'"
 
+# The Python module, when the build made it: importable from the prefix's site folder, its plug-ins found.
+module=$(find "$prefix/lib" -path '*/dist-packages/dexchange.*.so' -print -quit)
+if [[ -e "$build_dir/python" ]]; then
+  step "importing the installed Python module"
+  [[ -n "$module" ]] || fail "the Python module is not installed below $prefix/lib"
+  PYTHONPATH=$(dirname "$module") /usr/bin/python3 -c 'import dexchange; assert dexchange.__version__ == "'"$tool_version"'"; assert any(f.can_read for f in dexchange.formats())' ||
+    fail "the installed Python module does not import or finds no plug-in"
+fi
+
 step "moving the installation"
 moved=$scratch/moved
 mv "$prefix" "$moved"

@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "FormatChoice.h"
+#include "WorkerRun.h"
 #include "hostlibs/VynString.h"
 #include "ieDefinitions/IEFormats.h"
 #include "ieDefinitions/IEResult.h"
@@ -29,28 +30,15 @@ Option jsonOption();
 bool makeSettings(const Arguments& arguments, const vyn::ie::DexFormat& importFormat, bool allowOverwrite,
                   vyn::ie::DexSettings& settings, std::string& error);
 
-// One run in a worker thread through the loader's own container: a progress bar on a terminal
-// (stderr), Ctrl-C sets the stop flag. The run's trace and log records are kept in notes.
-struct RunOutcome {
-  vyn::ie::EDexResult result = vyn::ie::DEX_RESULT_FAILED;
-  std::vector<std::string> notes;
-};
+// One run in a worker thread (see runExchange): a progress bar on a terminal (stderr), Ctrl-C sets the
+// stop flag.
 RunOutcome runInWorker(vyn::ie::DexParsersLoader& loader, bool exportRun, const std::string& path,
                        const vyn::ie::DexFormat& format);
 
-// The failure line of a result (empty for a success) and the exit code it ends the tool with.
-std::string failureText(vyn::ie::EDexResult result, bool exportRun, const std::string& path,
-                        const std::string& formatName, const vyn::ie::DexParsersLoader& loader);
+// The exit code a result ends the tool with.
 int exitCodeOf(vyn::ie::EDexResult result);
 
 // Writes the notes of a run as "dexchange: note: ..." lines (at most a few).
 void printNotes(ToolStreams& streams, const RunOutcome& outcome);
-
-// Whether a file or folder of that (UTF-8) path exists.
-bool fileExists(const std::string& path);
-
-// Why a file to read cannot be read at all ("... not found", "... is a folder: ...", "... is empty:
-// ..."), or empty.
-std::string inputProblem(const std::string& path);
 
 }  // namespace dexchange_tool

@@ -3,6 +3,7 @@
 
 #include "Command.h"
 #include "FormatChoice.h"
+#include "FormatView.h"
 #include "Json.h"
 #include "ToolText.h"
 #include "hostlibs/VynString.h"
@@ -19,19 +20,7 @@ using vyn::ie::DexFormat;
 using vyn::ie::DexFormatsData;
 using WideString = CVynStringT<wchar_t>;
 
-// ---- Words --------------------------------------------------------------------------------------
-
-// The words of a set's members in value order; a member without a word is shown as "#<value>".
-template <class E>
-std::vector<std::string> wordsOf(DexFlags<E> set, const std::function<WideString(E)>& wordOf) {
-  std::vector<std::string> words;
-  for (int value = 0; value < DexFlags<E>::kCapacity; ++value) {
-    if (!set.has(static_cast<E>(value))) continue;
-    const WideString word = wordOf(static_cast<E>(value));
-    words.push_back(word.IsEmpty() ? "#" + std::to_string(value) : utf8(word));
-  }
-  return words;
-}
+// ---- Words ----------------------------------------------------------------------------------------
 
 std::string joined(const std::vector<std::string>& words, const std::string& separator) {
   std::string text;
@@ -55,67 +44,7 @@ bool parseWordList(const std::string& list, const std::function<bool(const WideS
   return true;
 }
 
-std::string directionText(DexCommonType::EDataDirections direction) {
-  switch (direction) {
-    case DexCommonType::IMPORT_ONLY:
-      return "import";
-    case DexCommonType::EXPORT_ONLY:
-      return "export";
-    default:
-      return "both";
-  }
-}
-
-// ---- One format ---------------------------------------------------------------------------------
-
-// Everything the listing shows of one format, as texts.
-struct FormatView {
-  unsigned int index = 0;
-  std::string guid;
-  std::string name;
-  std::string direction;
-  std::string tool;  // what the tool does with it, as the plug-ins answer
-  std::string title;
-  std::string extension;
-  std::string filter;
-  std::string importLibrary;
-  std::string exportLibrary;
-  std::vector<std::string> configurations;
-  std::vector<std::string> usingModes;
-  std::vector<std::string> dataKinds;
-  std::vector<std::string> distanceUnits;
-  std::vector<std::string> angleUnits;
-  std::vector<std::string> parameters;
-  bool hasUnitsToSelect = false;
-};
-
-FormatView viewOf(unsigned int index, const DexFormat& format) {
-  FormatView view;
-  view.index = index;
-  view.guid = utf8(format.getGuidAsString());
-  view.name = utf8(format.getName());
-  view.direction = directionText(format.getDataDirections());
-  view.tool = toolReads(format)    ? (toolWrites(format) ? "read, write" : "read")
-              : toolWrites(format) ? "write"
-                                   : "";
-  view.title = utf8(format.getTitle());
-  view.extension = utf8(format.getExtension(false));
-  view.filter = utf8(format.getFilterExtension());
-  view.importLibrary = utf8(format.getDllName(false));
-  view.exportLibrary = utf8(format.getDllName(true));
-  view.configurations = wordsOf<DexCommonType::ESupportedConfigurations>(format.getConfigurations(),
-                                                                         vyn::ie::keywordFromConfiguration);
-  view.usingModes =
-      wordsOf<DexCommonType::EUsingModes>(format.getUsingModes(), vyn::ie::keywordFromUsingMode);
-  view.dataKinds = wordsOf<vyn::ie::EDexDataType>(format.getDataTypes(), vyn::ie::keywordFromDataType);
-  view.distanceUnits =
-      wordsOf<vyn::ie::EDistUnits>(format.getDistanceUnits(), vyn::ie::utils::keywordFromDistUnits);
-  view.angleUnits =
-      wordsOf<vyn::ie::EAngleUnits>(format.getAngleUnits(), vyn::ie::utils::keywordFromAngleUnits);
-  view.parameters = wordsOf<DexFormat::EParameterName>(format.getParameters(), vyn::ie::keywordFromParameter);
-  view.hasUnitsToSelect = format.hasUnitsToSelect();
-  return view;
-}
+// ---- The table ---------------------------------------------------------------------------------
 
 std::string orDash(const std::string& text) {
   return text.empty() ? "-" : text;
@@ -204,8 +133,8 @@ void printDetails(std::ostream& out, const FormatView& view) {
 void writeJson(JsonWriter& json, const FormatView& view) {
   json.beginObject().key("index").value(static_cast<int>(view.index)).key("guid").value(view.guid);
   json.key("name").value(view.name).key("direction").value(view.direction);
-  json.key("toolReads").value(view.tool.find("read") != std::string::npos);
-  json.key("toolWrites").value(view.tool.find("write") != std::string::npos);
+  json.key("toolReads").value(view.reads);
+  json.key("toolWrites").value(view.writes);
   json.key("title").value(view.title).key("extension").value(view.extension);
   json.key("filterExtension").value(view.filter).key("importLibrary").value(view.importLibrary);
   json.key("exportLibrary").value(view.exportLibrary).key("configurations").texts(view.configurations);

@@ -41,8 +41,9 @@ class FormatChoice {
   // which format was taken and why.
   //
   // Null with error when nothing fits or the format cannot be used in that direction.
+  // The errors tell to name the format with option ("--from" or "--to" when empty).
   static std::unique_ptr<FormatChoice> find(const std::string& spec, const std::string& path, bool forExport,
-                                            std::string& error);
+                                            std::string& error, const std::string& option = {});
 
   const vyn::ie::DexFormat* format() const { return format_; }
   std::string name() const;

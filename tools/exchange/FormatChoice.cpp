@@ -186,15 +186,15 @@ std::string contentNote(const std::string& path, const DexFormat& taken, const s
 }
 
 // Why a file to read has no format: no extension, or one no format names, and no content that fits.
-std::string unreadableText(const std::string& path, const std::string& extension) {
-  const std::string content = "its content fits no format the tool reads; name it with --from";
+std::string unreadableText(const std::string& path, const std::string& extension, const std::string& option) {
+  const std::string content = "its content fits no format the tool reads; name it with " + option;
   if (extension.empty()) return "cannot tell the format of " + path + " (no extension): " + content;
   return "no format for the extension ." + extension + " of " + path + ", and " + content;
 }
 
 // The format of a file to read that no spec names: by its extension and its content (see
 // FormatChoice::find); none with error.
-Matches byFile(const std::string& path, std::string& note, std::string& error) {
+Matches byFile(const std::string& path, const std::string& option, std::string& note, std::string& error) {
   const std::string extension = lowerCase(extensionOf(path));
   Matches suggested = extension.empty() ? Matches{} : byExtension(extension, false, true);
   const std::string head = vyn::ie::readContentHead(wide(path));
@@ -228,18 +228,18 @@ Matches byFile(const std::string& path, std::string& note, std::string& error) {
     byExtensionAlone.resize(1);
     return byExtensionAlone;
   }
-  error = unreadableText(path, extension);
+  error = unreadableText(path, extension, option);
   return {};
 }
 
 // The one format spec names; none with error.
-Matches lookUp(const std::string& spec, const std::string& path, bool forExport, std::string& note,
-               std::string& error) {
-  if (spec.empty() && !forExport) return byFile(path, note, error);
+Matches lookUp(const std::string& spec, const std::string& path, bool forExport, const std::string& option,
+               std::string& note, std::string& error) {
+  if (spec.empty() && !forExport) return byFile(path, option, note, error);
   if (spec.empty()) {
     const std::string extension = lowerCase(extensionOf(path));
     if (extension.empty()) {
-      error = "cannot tell the format of " + path + " (no extension): name it with --to";
+      error = "cannot tell the format of " + path + " (no extension): name it with " + option;
       return {};
     }
     Matches found = bestByExtension(extension, forExport);
@@ -285,9 +285,11 @@ std::unique_ptr<DexFormat> completedFormat(const DexFormat& format, const WideSt
 }  // namespace
 
 std::unique_ptr<FormatChoice> FormatChoice::find(const std::string& spec, const std::string& path,
-                                                 bool forExport, std::string& error) {
+                                                 bool forExport, std::string& error,
+                                                 const std::string& option) {
   std::string note;
-  const Matches found = lookUp(spec, path, forExport, note, error);
+  const std::string optionName = option.empty() ? (forExport ? "--to" : "--from") : option;
+  const Matches found = lookUp(spec, path, forExport, optionName, note, error);
   if (found.empty()) return nullptr;
   const DexFormat& format = *found.front().format;
   std::unique_ptr<FormatChoice> choice(new FormatChoice(&format, found.front().index));
