@@ -92,13 +92,18 @@ def test_a_built_dataset_keeps_its_values():
 
 @pytest.mark.parametrize("fmt", [f for f in dexchange.formats() if f.can_write], ids=lambda f: str(f.index))
 def test_a_built_dataset_is_written_in_every_format_the_tool_writes(tmp_path, fmt):
-    path = str(tmp_path / f"out.{fmt.extension.lower() or 'txt'}")
+    extension = f".{fmt.extension.lower() or 'txt'}"
+    path = str(tmp_path / f"out{extension}")
     built_data().write(path, fmt.index)
-    assert os.path.getsize(path) > 0
+    # Formats of one file per code write a folder of that name.
+    written = [os.path.join(path, name) for name in sorted(os.listdir(path))] if os.path.isdir(path) else [path]
+    assert written and all(os.path.getsize(file) > 0 for file in written)
     if fmt.can_read:
-        points = dexchange.read(path, fmt.index).datasets[0].points
-        assert [p.name for p in points] == ["1", "2", "3"]
-        np.testing.assert_allclose(points.coords[:, :2], built_data().datasets[0].points.coords[:, :2], atol=1e-3)
+        read = {p.name: (p.north, p.east) for file in written if file.lower().endswith(extension)
+                for p in dexchange.read(file, fmt.index).datasets[0].points}
+        assert sorted(read) == ["1", "2", "3"]
+        expected = built_data().datasets[0].points
+        np.testing.assert_allclose([read[p.name] for p in expected], expected.coords[:, :2], atol=1e-3)
 
 
 def test_convert_reads_and_writes_path_objects(tmp_path):
