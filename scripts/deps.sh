@@ -8,6 +8,9 @@ packages=(cmake g++ make pkg-config libxml2-dev libxml2-utils googletest libgtes
 packages+=(libmimalloc-dev)  # the allocator of the model's blocks (src/hostlibs/VynAlloc.cpp)
 # The independent DXF readers and writers the DXF tests compare against (/usr/bin/python3 sees python3-ezdxf).
 packages+=(python3-ezdxf gdal-bin)
+# Coordinate transformations (src/ieUtils/IECrsTransform.cpp): PROJ, its grids, and cs2cs that the tests
+# compare against.
+packages+=(libproj-dev proj-data proj-bin)
 if [[ "${DEXCHANGE_FUZZ:-}" == "ON" ]]; then
   packages+=(clang libclang-rt-dev)
 fi
