@@ -26,7 +26,7 @@ constexpr double kWarnedAccuracy = 1.0;
 WideText metres(double value) {
   WideText formatted;
   formatted.Format(L"%.3g m", value);
-  return value < 0.0 ? WideText(L"unknown accuracy") : formatted;
+  return value < 0.0 ? WideText(L"unknown") : formatted;
 }
 
 WideText joined(const vyn_vector<WideText>& texts) {
@@ -141,7 +141,7 @@ double DexCrsTransformReport::worstAccuracy() const {
 vyn_vector<CVynStringT<wchar_t>> DexCrsTransformReport::lines() const {
   vyn_vector<WideText> lines;
   for (const Operation& operation : operations)
-    lines.push_back(L"operation: " + operation.name + L" (" + metres(operation.accuracy) +
+    lines.push_back(L"operation: " + operation.name + L" (accuracy " + metres(operation.accuracy) +
                     (operation.ballpark ? L", ballpark)" : L")"));
   WideText counts;
   counts.Format(L"%d positions transformed%ls; %d arcs kept, %d turned into vertices", positions,

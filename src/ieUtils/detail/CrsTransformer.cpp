@@ -187,6 +187,12 @@ bool CrsTransformer::extentInDegrees(double& west, double& south, double& east, 
       any = true;
     }
   }
+  // A single position makes an empty box, which no area of use contains.
+  constexpr double kMargin = 1e-4;
+  west -= kMargin;
+  south -= kMargin;
+  east += kMargin;
+  north += kMargin;
   return any;
 }
 
