@@ -16,7 +16,8 @@ using Info = cs_utils::DexCoordinateSystemInfo;
 constexpr std::wstring_view kEpsgPrefix = L"EPSG:";
 
 bool allDigits(std::wstring_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](wchar_t ch) { return std::iswdigit(ch) != 0; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](wchar_t ch) { return std::iswdigit(ch) != 0; });
 }
 
 // WKT texts open a bracket after their keyword; authority codes and names do not.
@@ -77,7 +78,8 @@ void LandXmlWriter::coordinateSystem(const cs_utils::DexCoordinateSystemInfo& in
   optional(attribute::kName, info.texts[Info::kNameText].view());
   if (horizontal.starts_with(kEpsgPrefix) && allDigits(horizontal.substr(kEpsgPrefix.size())))
     optional(attribute::kEpsgCode, horizontal.substr(kEpsgPrefix.size()));
-  optional(attribute::kOgcWktCode, isWkt(source) ? source : (isWkt(horizontal) ? horizontal : std::wstring_view()));
+  optional(attribute::kOgcWktCode,
+           isWkt(source) ? source : (isWkt(horizontal) ? horizontal : std::wstring_view()));
   optional(attribute::kHorizontalDatum, info.texts[Info::kDatumText].view());
   optional(attribute::kVerticalCoordinateSystemName, info.texts[Info::kVerticalText].view());
   out_.endEmpty();

@@ -18,7 +18,8 @@ CVynStringT<wchar_t> authorityCodeOf(PJ_CONTEXT* context, const PJ* crs) {
   int* confidence = nullptr;
   PJ_OBJ_LIST* matches = proj_identify(context, crs, "EPSG", nullptr, &confidence);
   CVynStringT<wchar_t> found;
-  if (matches != nullptr && proj_list_get_count(matches) > 0 && confidence != nullptr && confidence[0] == 100) {
+  if (matches != nullptr && proj_list_get_count(matches) > 0 && confidence != nullptr &&
+      confidence[0] == 100) {
     const detail::ObjectHandle match(proj_list_get(context, matches, 0));
     if (match && proj_get_id_code(match.get(), 0) != nullptr)
       found = L"EPSG:" + detail::wideText(proj_get_id_code(match.get(), 0));
@@ -77,7 +78,8 @@ bool assignCrs(DexCoordinateSystemInfo& info, const CVynStringT<wchar_t>& horizo
       return false;
     }
   }
-  info.texts[Info::kHorizontalText] = description.authorityCode.IsEmpty() ? horizontal : description.authorityCode;
+  info.texts[Info::kHorizontalText] =
+      description.authorityCode.IsEmpty() ? horizontal : description.authorityCode;
   info.texts[Info::kVerticalText] = vertical;
   info.texts[Info::kNameText] = description.name;
   info.texts[Info::kSourceText] = CVynStringT<wchar_t>();

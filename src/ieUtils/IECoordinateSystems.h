@@ -15,8 +15,8 @@ namespace vyn::ie::cs_utils {
 struct DEX_API DexCrsDescription {
   VYN_CLASS_ALLOCATOR
 
-  bool valid = false;       // PROJ reads a CRS from the definition
-  bool geographic = false;  // its horizontal part is geographic (latitude and longitude)
+  bool valid = false;        // PROJ reads a CRS from the definition
+  bool geographic = false;   // its horizontal part is geographic (latitude and longitude)
   bool withHeights = false;  // compound, geographic 3D or geocentric
   CVynStringT<wchar_t> name;
   CVynStringT<wchar_t> datumName;      // of the horizontal part

@@ -45,7 +45,8 @@ bool fail(DexCrsTransformReport& report, const WideText& message) {
 // The record every dataset is transformed from: its own, or the caller's source where it names none.
 bool sourceRecord(const DexData& data, const DexCrsTransformOptions& options, Info& source, WideText& error) {
   Info fallback;
-  if (!options.source.IsEmpty() && !assignCrs(fallback, options.source, options.sourceVertical, error)) return false;
+  if (!options.source.IsEmpty() && !assignCrs(fallback, options.source, options.sourceVertical, error))
+    return false;
   bool first = true;
   for (int i = 0; i < data.getNumberOfDatasets(); ++i) {
     const Info& own = data.getDatasetAt(i)->getCoordinateSystem();
@@ -91,13 +92,15 @@ WideText refusal(const detail::CrsDataWalk& walk, const DexCrsTransformReport& r
     return text;
   }
   if (allowBallpark) return {};
-  const WideText grids = report.missingGrids.empty() ? WideText() : L"missing grid " + joined(report.missingGrids);
+  const WideText grids =
+      report.missingGrids.empty() ? WideText() : L"missing grid " + joined(report.missingGrids);
   if (walk.ballparkOnly() > 0) {
     WideText text;
     text.Format(L"PROJ knows only a ballpark transformation for %d positions", walk.ballparkOnly());
     return grids.IsEmpty() ? text : text + L" (" + grids + L")";
   }
-  if (!grids.IsEmpty()) return grids + L": PROJ would fall back to an operation of " + metres(report.worstAccuracy());
+  if (!grids.IsEmpty())
+    return grids + L": PROJ would fall back to an operation of " + metres(report.worstAccuracy());
   return {};
 }
 
@@ -157,7 +160,8 @@ vyn_vector<CVynStringT<wchar_t>> DexCrsTransformReport::lines() const {
   return lines;
 }
 
-bool transformCoordinates(DexData& data, const DexCrsTransformOptions& options, DexCrsTransformReport& report) {
+bool transformCoordinates(DexData& data, const DexCrsTransformOptions& options,
+                          DexCrsTransformReport& report) {
   report = DexCrsTransformReport();
   WideText error;
   Info target;
@@ -173,7 +177,8 @@ bool transformCoordinates(DexData& data, const DexCrsTransformOptions& options, 
     dryRun.dataset(*data.getDatasetAt(i));
   dryRun.alignments(data);
   reportOperations(transformer, report);
-  if (const WideText why = refusal(dryRun, report, options.allowBallpark); !why.IsEmpty()) return fail(report, why);
+  if (const WideText why = refusal(dryRun, report, options.allowBallpark); !why.IsEmpty())
+    return fail(report, why);
 
   detail::CrsDataWalk walk(transformer, true, options.allowBallpark, report);
   for (int i = 0; i < data.getNumberOfDatasets(); ++i) {
@@ -183,7 +188,8 @@ bool transformCoordinates(DexData& data, const DexCrsTransformOptions& options, 
   }
   walk.alignments(data);
   report.heights = transformer.withHeights();
-  const bool heightsAsked = !source.texts[Info::kVerticalText].IsEmpty() || !target.texts[Info::kVerticalText].IsEmpty();
+  const bool heightsAsked =
+      !source.texts[Info::kVerticalText].IsEmpty() || !target.texts[Info::kVerticalText].IsEmpty();
   addNotes(report, heightsAsked, report.notes);
   return true;
 }

@@ -63,13 +63,13 @@ struct DEX_API DexCrsTransformReport {
   vyn_vector<CVynStringT<wchar_t>> missingGrids;  // file names of grids that better operations need
   vyn_vector<CVynStringT<wchar_t>> notes;         // warnings and approximations, one sentence each
   CVynStringT<wchar_t> error;                     // why nothing was transformed; empty on success
-  int positions = 0;                 // positions transformed
-  int ballparkPositions = 0;         // of them by a ballpark operation (allowBallpark only)
-  int densifiedArcs = 0;             // arcs turned into vertices
-  int keptBulges = 0;                // arcs kept as bulges (conformal)
-  int approximateArcs = 0;           // arcs kept approximately (see the header comment)
-  bool heights = false;              // heights were transformed
-  double largestScaleChange = 0.0;   // |scale - 1| at alignment elements and arcs; 0 when none
+  int positions = 0;                              // positions transformed
+  int ballparkPositions = 0;                      // of them by a ballpark operation (allowBallpark only)
+  int densifiedArcs = 0;                          // arcs turned into vertices
+  int keptBulges = 0;                             // arcs kept as bulges (conformal)
+  int approximateArcs = 0;                        // arcs kept approximately (see the header comment)
+  bool heights = false;                           // heights were transformed
+  double largestScaleChange = 0.0;                // |scale - 1| at alignment elements and arcs; 0 when none
 
   // The largest stated accuracy of the operations used, -1 when one is unknown or none was used.
   double worstAccuracy() const;

@@ -30,8 +30,9 @@ struct Pair {
 // cs2cs's answer for one point, in the model's (north, east, height) order.
 std::vector<double> cs2cs(const Pair& pair, double north, double east, double height) {
   char command[256];
-  std::snprintf(command, sizeof command, "echo '%.10f %.10f %.4f' | cs2cs -f %%.10f %s %s", pair.sourceNorthFirst ? north : east,
-                pair.sourceNorthFirst ? east : north, height, pair.source, pair.target);
+  std::snprintf(command, sizeof command, "echo '%.10f %.10f %.4f' | cs2cs -f %%.10f %s %s",
+                pair.sourceNorthFirst ? north : east, pair.sourceNorthFirst ? east : north, height,
+                pair.source, pair.target);
   FILE* pipe = popen(command, "r");
   char line[256] = {};
   const bool read = pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr;
@@ -40,7 +41,8 @@ std::vector<double> cs2cs(const Pair& pair, double north, double east, double he
   const char* cursor = line;
   const char* end = line + std::char_traits<char>::length(line);
   while (read && cursor < end) {
-    while (cursor < end && (*cursor == ' ' || *cursor == '\t')) ++cursor;
+    while (cursor < end && (*cursor == ' ' || *cursor == '\t'))
+      ++cursor;
     double value = 0.0;
     const auto [next, problem] = std::from_chars(cursor, end, value);
     if (problem != std::errc()) break;
@@ -84,11 +86,13 @@ TEST(CrsTransform, AgreesWithCs2csToAMillimetre) {
     DexDataset& dataset = *dataIn(data, pair.source).getCurDataset();
     std::vector<DexDesignPoint*> points;
     for (int i = 0; i < 25; ++i)
-      points.push_back(addPoint(dataset, pair.north + pair.step * (i / 5), pair.east + pair.step * (i % 5), pair.height));
+      points.push_back(
+          addPoint(dataset, pair.north + pair.step * (i / 5), pair.east + pair.step * (i % 5), pair.height));
     DexCrsTransformOptions options;
     options.target = CVynStringT<wchar_t>(pair.target, 65001);
     DexCrsTransformReport report;
-    ASSERT_TRUE(transformCoordinates(data, options, report)) << pair.source << ": " << vyn_text::toUtf8(report.error.view());
+    ASSERT_TRUE(transformCoordinates(data, options, report))
+        << pair.source << ": " << vyn_text::toUtf8(report.error.view());
     const bool geographic = dataset.getCoordinateSystem().kind == Info::kGeographicKind;
     const double tolerance = geographic ? 1e-8 : 0.001;
     for (int i = 0; i < 25; ++i) {

@@ -48,7 +48,8 @@ bool ToolCrs::prepare(const Arguments& arguments, std::string& error) {
   return true;
 }
 
-bool ToolCrs::assign(vyn::ie::DexData& data, const std::string& definition, bool onlyWhereNone, std::string& error) {
+bool ToolCrs::assign(vyn::ie::DexData& data, const std::string& definition, bool onlyWhereNone,
+                     std::string& error) {
   Info info;
   CVynStringT<wchar_t> problem;
   if (!vyn::ie::cs_utils::assignCrs(info, wide(definition), {}, problem)) {

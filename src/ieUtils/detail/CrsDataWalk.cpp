@@ -37,7 +37,8 @@ double normalizedDegrees(double angle) {
 
 }  // namespace
 
-bool CrsDataWalk::position(double& x, double& y, double& z, bool withHeight, const CVynStringT<wchar_t>& name) {
+bool CrsDataWalk::position(double& x, double& y, double& z, bool withHeight,
+                           const CVynStringT<wchar_t>& name) {
   const double sourceX = x;
   const double sourceY = y;
   double height = withHeight ? z : 0.0;
@@ -126,7 +127,7 @@ void CrsDataWalk::addArcVertices(const Vertex& from, const Vertex& to, std::vect
 }
 
 std::vector<CrsDataWalk::Vertex> CrsDataWalk::outline(const std::vector<Vertex>& vertices, bool closed,
-                                                       const CVynStringT<wchar_t>& name) {
+                                                      const CVynStringT<wchar_t>& name) {
   std::vector<Vertex> source;
   const std::size_t count = vertices.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -168,7 +169,8 @@ void CrsDataWalk::polyline(DexPolyLine& line) {
   for (int i = 0; i < line.getNumberOfStations(); ++i) {
     const DexStation& station = line.getStation(i);
     if (!station.isHorizCoordsDefined()) continue;
-    vertices.push_back({station.getX(), station.getY(), station.getZ(), station.getBulge(), station.isHeightDefined(), i});
+    vertices.push_back(
+        {station.getX(), station.getY(), station.getZ(), station.getBulge(), station.isHeightDefined(), i});
   }
   const std::vector<Vertex> moved = outline(vertices, line.isClosed(), line.getName());
   if (!apply_) return;
@@ -194,8 +196,8 @@ void CrsDataWalk::region(DexRegion& region) {
   std::vector<Vertex> vertices;
   for (std::size_t i = 0; i < region.getVerticesCount(); ++i) {
     const DexPositionWithBulge& vertex = region.getVertexAt(i);
-    vertices.push_back({vertex.getX(), vertex.getY(), vertex.getZ(), vertex.getBulge(), vertex.getZ() != kNoHeight,
-                        static_cast<int>(i)});
+    vertices.push_back({vertex.getX(), vertex.getY(), vertex.getZ(), vertex.getBulge(),
+                        vertex.getZ() != kNoHeight, static_cast<int>(i)});
   }
   const std::vector<Vertex> moved = outline(vertices, true, region.getName());
   if (!apply_) return;
@@ -236,7 +238,8 @@ void CrsDataWalk::arc(DexArc& arc) {
 }
 
 void CrsDataWalk::circle(DexCircle& circle) {
-  const LocalDistortion distortion = transformer_.distortionAt(circle.getStation().getX(), circle.getStation().getY());
+  const LocalDistortion distortion =
+      transformer_.distortionAt(circle.getStation().getX(), circle.getStation().getY());
   DexStation moved = circle.getStation();
   station(moved);
   if (!apply_ || !distortion.valid) return;
@@ -301,7 +304,8 @@ void CrsDataWalk::horizontalAlignment(DexHorizontalAlignment& alignment) {
         if (apply_) record.setPosition(p, moved);
       }
     };
-    const auto scaleData = [&](auto& record, std::initializer_list<int> lengths, std::initializer_list<int> azimuths) {
+    const auto scaleData = [&](auto& record, std::initializer_list<int> lengths,
+                               std::initializer_list<int> azimuths) {
       if (!apply_ || !distortion.valid) return;
       for (const int kind : lengths)
         record.setData(kind, record.getData(kind) * distortion.scale);
@@ -323,8 +327,10 @@ void CrsDataWalk::horizontalAlignment(DexHorizontalAlignment& alignment) {
       length += curve->getData(DexCurve::LENGTH);
     } else if (auto* spiral = dynamic_cast<DexSpiral*>(element)) {
       moveAll(*spiral, DexSpiral::kNumberOfPositions);
-      scaleData(*spiral, {DexSpiral::LENGTH, DexSpiral::START_RADIUS, DexSpiral::END_RADIUS, DexSpiral::SPIRAL_CONSTANT},
-                {DexSpiral::START_AZIMUTH, DexSpiral::END_AZIMUTH});
+      scaleData(
+          *spiral,
+          {DexSpiral::LENGTH, DexSpiral::START_RADIUS, DexSpiral::END_RADIUS, DexSpiral::SPIRAL_CONSTANT},
+          {DexSpiral::START_AZIMUTH, DexSpiral::END_AZIMUTH});
       length += spiral->getData(DexSpiral::LENGTH);
     } else if (auto* point = dynamic_cast<DexIntersectionPoint*>(element)) {
       const DexPosition2D moved = movePosition(point->getPosition());

@@ -63,7 +63,8 @@ class CrsDataWalk {
   void horizontalAlignment(DexHorizontalAlignment& alignment);
   // Transforms the outline, turning arcs into vertices where the transformation is not conformal
   // over them (apply only).
-  std::vector<Vertex> outline(const std::vector<Vertex>& vertices, bool closed, const CVynStringT<wchar_t>& name);
+  std::vector<Vertex> outline(const std::vector<Vertex>& vertices, bool closed,
+                              const CVynStringT<wchar_t>& name);
   void addArcVertices(const Vertex& from, const Vertex& to, std::vector<Vertex>& out) const;
   // Whether the bulge between the two source positions survives the transformation; counts it.
   bool keepsArc(double x0, double y0, double x1, double y1);

@@ -11,8 +11,8 @@ namespace {
 
 using Info = DexCoordinateSystemInfo;
 
-constexpr double kProjectedStep = 1.0;     // metres
-constexpr double kGeographicStep = 1e-5;   // degrees, about a metre
+constexpr double kProjectedStep = 1.0;    // metres
+constexpr double kGeographicStep = 1e-5;  // degrees, about a metre
 constexpr std::wstring_view kAxisSwapFirst = L"axis order change (2D) + ";
 constexpr std::wstring_view kAxisSwapLast = L" + axis order change (2D)";
 
@@ -57,8 +57,10 @@ ObjectHandle CrsTransformer::sideCrs(const DexCoordinateSystemInfo& info, CVynSt
     error = L"PROJ reads no vertical reference system from \"" + verticalText + L"\"";
     return nullptr;
   }
-  const std::string name = std::string(proj_get_name(horizontal.get())) + " + " + proj_get_name(vertical.get());
-  return ObjectHandle(proj_create_compound_crs(context_.get(), name.c_str(), horizontal.get(), vertical.get()));
+  const std::string name =
+      std::string(proj_get_name(horizontal.get())) + " + " + proj_get_name(vertical.get());
+  return ObjectHandle(
+      proj_create_compound_crs(context_.get(), name.c_str(), horizontal.get(), vertical.get()));
 }
 
 ObjectHandle CrsTransformer::transformation(const PJ* source, const PJ* target, bool allowBallpark) {
@@ -171,8 +173,8 @@ bool CrsTransformer::extentInDegrees(double& west, double& south, double& east, 
   const ObjectHandle horizontal = horizontalPart(context_.get(), source_.get());
   const ObjectHandle geodetic(proj_crs_get_geodetic_crs(context_.get(), horizontal.get()));
   if (!geodetic) return false;
-  const ObjectHandle raw(proj_create_crs_to_crs_from_pj(context_.get(), horizontal.get(), geodetic.get(), nullptr,
-                                                        nullptr));
+  const ObjectHandle raw(
+      proj_create_crs_to_crs_from_pj(context_.get(), horizontal.get(), geodetic.get(), nullptr, nullptr));
   if (!raw) return false;
   const ObjectHandle toDegrees(proj_normalize_for_visualization(context_.get(), raw.get()));
   bool any = false;
@@ -219,8 +221,8 @@ std::vector<CVynStringT<wchar_t>> CrsTransformer::missingGrids(double accuracy) 
     for (int g = 0; g < used; ++g) {
       const char* shortName = nullptr;
       int available = 1;
-      proj_coordoperation_get_grid_used(context_.get(), operation.get(), g, &shortName, nullptr, nullptr, nullptr,
-                                        nullptr, nullptr, &available);
+      proj_coordoperation_get_grid_used(context_.get(), operation.get(), g, &shortName, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr, &available);
       const CVynStringT<wchar_t> grid = wideText(shortName);
       if (available == 0 && !grid.IsEmpty() && std::find(grids.begin(), grids.end(), grid) == grids.end())
         grids.push_back(grid);

@@ -15,9 +15,9 @@ namespace vyn::ie::cs_utils::detail {
 // turned. A conformal transformation scales all directions alike (anisotropy 0).
 struct LocalDistortion {
   bool valid = false;
-  double scale = 1.0;        // areal scale, target units per source unit
-  double rotation = 0.0;     // degrees clockwise that azimuths turn by
-  double anisotropy = 0.0;   // (largest - smallest) / smallest directional scale
+  double scale = 1.0;       // areal scale, target units per source unit
+  double rotation = 0.0;    // degrees clockwise that azimuths turn by
+  double anisotropy = 0.0;  // (largest - smallest) / smallest directional scale
 };
 
 // One operation PROJ used, as sampled.
