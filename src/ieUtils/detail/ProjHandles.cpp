@@ -18,6 +18,7 @@ ContextHandle makeContext(const CVynStringT<wchar_t>& gridFolder) {
     if (info.paths[i] != nullptr) paths.emplace_back(info.paths[i]);
   }
   std::vector<const char*> pointers;
+  pointers.reserve(paths.size());
   for (const std::string& path : paths)
     pointers.push_back(path.c_str());
   proj_context_set_search_paths(context.get(), static_cast<int>(pointers.size()), pointers.data());
