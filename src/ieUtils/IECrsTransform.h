@@ -19,8 +19,9 @@
 // turned into vertices (sagitta 1 mm at most) and the report counts it. Arcs of polylines that refer to
 // design points keep their bulges (their vertices are points of the dataset) and are counted as
 // approximate, as are arc and circle objects, whose radius takes the local scale and whose angles turn
-// with the local grid rotation. Alignment elements keep their kind: lengths, radii and spiral constants
-// take the local scale, azimuths the local rotation; the largest scale change is reported.
+// with the local grid rotation. Alignment elements keep their kind: a straight takes the length and
+// azimuth between its moved points; curves and spirals keep theirs scaled by the local scale and turned
+// by the local grid rotation at their start; the largest scale change is reported.
 //
 // Safety. A transformation that PROJ can only do as a ballpark (no datum shift, or heights unchanged)
 // is refused, naming the grid files whose absence causes it, unless allowBallpark; so is one where a

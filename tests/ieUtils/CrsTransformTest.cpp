@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "ieObjects/IEData.h"
 #include "ieObjects/IEDataset.h"
+#include "ieObjects/IEHorizontalAlignment.h"
+#include "ieObjects/IEHorizontalElements.h"
 #include "ieObjects/IEPoints.h"
 #include "ieObjects/IEPolyLines.h"
 #include "ieUtils/IECoordinateSystems.h"
@@ -175,6 +178,32 @@ TEST(CrsTransform, ArcsKeptWhenConformalElseDensified) {
     EXPECT_EQ(report.densifiedArcs, c.kept ? 0 : 1) << c.source;
     EXPECT_EQ(line->getNumberOfStations() == 2, c.kept) << c.source;
   }
+}
+
+// A straight moves by its defining points; its length and azimuth take the local scale and grid
+// rotation, so the length still matches the moved points.
+TEST(CrsTransform, AlignmentElementsMoveByTheirDefiningPoints) {
+  DexData data{DexSettings()};
+  dataIn(data, "EPSG:25832");
+  auto* alignment = new DexHorizontalAlignment();
+  alignment->setName(L"A1");
+  auto* line = new DexLine2D();
+  line->setPosition(DexLine2D::START_POINT, 5500000.0, 700000.0);
+  line->setPosition(DexLine2D::END_POINT, 5501000.0, 700000.0);
+  line->setData(DexLine2D::START_AZIMUTH, 0.0);
+  line->setData(DexLine2D::LENGTH, 1000.0);
+  alignment->addSegment(line);
+  ASSERT_TRUE(data.addIEAlignmentPartToDictionary(alignment));
+  DexCrsTransformOptions options;
+  options.target = L"EPSG:25833";
+  DexCrsTransformReport report;
+  ASSERT_TRUE(transformCoordinates(data, options, report));
+  const DexPosition2D& start = line->getPosition(DexLine2D::START_POINT);
+  const DexPosition2D& end = line->getPosition(DexLine2D::END_POINT);
+  EXPECT_NEAR(line->getData(DexLine2D::LENGTH), std::hypot(end.x - start.x, end.y - start.y), 0.01);
+  const double azimuth = std::atan2(end.y - start.y, end.x - start.x) * 180.0 / 3.14159265358979;
+  EXPECT_NEAR(line->getData(DexLine2D::START_AZIMUTH), azimuth < 0.0 ? azimuth + 360.0 : azimuth, 1e-4);
+  EXPECT_GT(report.largestScaleChange, 1e-4);  // far from zone 33's meridian
 }
 
 }  // namespace

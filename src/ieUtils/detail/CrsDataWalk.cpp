@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "ieObjects/IEAlignmentPartsDictionary.h"
 #include "ieObjects/IEArcs.h"
@@ -315,8 +316,16 @@ void CrsDataWalk::horizontalAlignment(DexHorizontalAlignment& alignment) {
     };
     if (auto* line = dynamic_cast<DexLine2D*>(element)) {
       moveAll(*line, DexLine2D::kNumberOfPositions);
-      scaleData(*line, {DexLine2D::LENGTH}, {});
-      if (line->isStartAzimuthDefined()) scaleData(*line, {}, {DexLine2D::START_AZIMUTH});
+      // A straight stays the straight between its moved points.
+      const DexPosition2D& from = line->getPosition(DexLine2D::START_POINT);
+      const DexPosition2D& to = line->getPosition(DexLine2D::END_POINT);
+      if (apply_ && distortion.valid) {
+        line->setData(DexLine2D::LENGTH, std::hypot(to.x - from.x, to.y - from.y));
+        if (line->isStartAzimuthDefined())
+          line->setData(DexLine2D::START_AZIMUTH, normalizedDegrees(std::atan2(to.y - from.y, to.x - from.x) *
+                                                                    180.0 / std::numbers::pi));
+        noteScale(distortion.scale);
+      }
       length += line->getData(DexLine2D::LENGTH);
     } else if (auto* curve = dynamic_cast<DexCurve*>(element)) {
       moveAll(*curve, DexCurve::kNumberOfPositions);
