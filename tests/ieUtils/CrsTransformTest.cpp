@@ -139,7 +139,10 @@ TEST(CrsTransform, MissingGeoidRefusesUnlessBallparkAllowed) {
 
 TEST(CrsTransform, DataWithoutCrsNeedsASource) {
   DexData data{DexSettings()};
-  addPoint(*dataIn(data, nullptr).getCurDataset(), 5500000.0, 500000.0, 0.0);
+  DexDesignPoint* point = addPoint(*dataIn(data, nullptr).getCurDataset(), 5500000.0, 500000.0, 0.0);
+  DexDatasetProperties& properties = *data.getCurDataset()->getDatasetProperties();
+  properties.updateBorders(point->getStation());
+  properties.setExtraValue(0, 7);
   DexCrsTransformOptions options;
   options.target = L"EPSG:25833";
   DexCrsTransformReport report;
@@ -147,6 +150,9 @@ TEST(CrsTransform, DataWithoutCrsNeedsASource) {
   EXPECT_NE(report.error.Find(L"names no coordinate reference system"), -1);
   options.source = L"EPSG:25832";
   EXPECT_TRUE(transformCoordinates(data, options, report));
+  // The extent follows the moved points; the host's further numbers stay.
+  EXPECT_EQ(properties.getBorder(DexDatasetProperties::MIN_BORDER).getY(), point->getStation().getY());
+  EXPECT_EQ(properties.getExtraValue(0), 7);
 }
 
 // A quarter circle survives a conformal change of zone as a bulge; from geographic coordinates it

@@ -1,7 +1,9 @@
 #include "ieUtils/detail/CrsDataWalk.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "ieObjects/IEAlignmentPartsDictionary.h"
@@ -285,6 +287,23 @@ void CrsDataWalk::dataset(DexDataset& dataset) {
     region(*dataset.getRegionAt(i));
   for (int i = 0; i < dataset.getNumberOfParcels(); ++i) {
     if (DexDesignPoint* centre = dataset.getParcelAt(i)->getCentralPoint()) designPoint(*centre);
+  }
+  if (apply_) updateExtent(dataset);
+}
+
+void CrsDataWalk::updateExtent(DexDataset& dataset) {
+  if (dataset.getDatasetProperties() == nullptr) return;
+  DexDatasetProperties& properties = *dataset.getDatasetProperties();
+  // reset() forgets the extent but also the further numbers, which are the host's: they are kept.
+  std::array<std::int32_t, DexDatasetProperties::kNumberOfExtraValues> extras{};
+  for (int i = 0; i < DexDatasetProperties::kNumberOfExtraValues; ++i)
+    extras[static_cast<std::size_t>(i)] = properties.getExtraValue(i);
+  properties.reset();
+  for (int i = 0; i < DexDatasetProperties::kNumberOfExtraValues; ++i)
+    properties.setExtraValue(i, extras[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < dataset.getNumberOfElements(OBJECT_TYPE_ALL, IDexStateInterface::ANY_STATE); ++i) {
+    if (const auto* point = dynamic_cast<const DexDesignPoint*>(dataset.getObjectAt(i)))
+      properties.updateBorders(point->getStation());
   }
 }
 

@@ -69,6 +69,8 @@ class CrsDataWalk {
   // Whether the bulge between the two source positions survives the transformation; counts it.
   bool keepsArc(double x0, double y0, double x1, double y1);
   void noteScale(double scale);
+  // The dataset's extent from its moved design points (apply only; datasets without properties keep none).
+  static void updateExtent(DexDataset& dataset);
 
   CrsTransformer& transformer_;
   const bool apply_;
