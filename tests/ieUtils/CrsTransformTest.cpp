@@ -32,11 +32,16 @@ struct Pair {
 
 // cs2cs's answer for one point, in the model's (north, east, height) order.
 std::vector<double> cs2cs(const Pair& pair, double north, double east, double height) {
-  char command[256];
-  std::snprintf(command, sizeof command, "echo '%.10f %.10f %.4f' | cs2cs -f %%.10f %s %s",
-                pair.sourceNorthFirst ? north : east, pair.sourceNorthFirst ? east : north, height,
-                pair.source, pair.target);
-  FILE* pipe = popen(command, "r");
+  // Locale-independent input: the suite also runs under a decimal-comma locale.
+  const auto text = [](double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 10);
+    return std::string(buffer, result.ptr);
+  };
+  const std::string command = "echo '" + text(pair.sourceNorthFirst ? north : east) + " " +
+                              text(pair.sourceNorthFirst ? east : north) + " " + text(height) +
+                              "' | LC_ALL=C cs2cs -f %.10f " + pair.source + " " + pair.target;
+  FILE* pipe = popen(command.c_str(), "r");
   char line[256] = {};
   const bool read = pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr;
   if (pipe != nullptr) pclose(pipe);
