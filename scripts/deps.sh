@@ -12,6 +12,9 @@ packages+=(python3-ezdxf gdal-bin)
 packages+=(libgdal-dev)
 # The Python module (python/) and its tests, for Debian's /usr/bin/python3.
 packages+=(pybind11-dev python3-dev python3-numpy python3-pytest)
+# Coordinate transformations (src/ieUtils/IECrsTransform.cpp): PROJ, its grids, and cs2cs that the tests
+# compare against.
+packages+=(libproj-dev proj-data proj-bin)
 if [[ "${DEXCHANGE_FUZZ:-}" == "ON" ]]; then
   packages+=(clang libclang-rt-dev)
 fi

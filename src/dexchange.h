@@ -82,6 +82,8 @@
 #include "ieUtils/DrawingPropertiesHelpers.h"
 #include "ieUtils/IEAsciiFields.h"
 #include "ieUtils/IEAutoCADUtils.h"
+#include "ieUtils/IECoordinateSystems.h"
+#include "ieUtils/IECrsTransform.h"
 #include "ieUtils/IEFileReaders.h"
 #include "ieUtils/IELinework.h"
 #include "ieUtils/IELocalization.h"

@@ -149,6 +149,7 @@ bool LandXmlExporter::open() {
   std::string time;
   localDateAndTime(date, time);
   writer_->header(date, time, getLibraryVersionString());
+  if (dataset_ != nullptr) writer_->coordinateSystem(dataset_->getCoordinateSystem());
   if (dataset_ != nullptr) {
     for (int i = 0; i < objectCount_; ++i) {
       const EDexObjectsType kind = const_cast<DexObject*>(dataset_->getObjectAt(i))->getType();

@@ -42,6 +42,20 @@ class UnitsHandler final : public CollectionHandler {
   ReadContext& context_;
 };
 
+// CoordinateSystem: the dataset's coordinate-system record (see DexCoordinateSystemInfo). epsgCode
+// gives kHorizontalText as "EPSG:<code>", else ogcWktCode gives it; ogcWktCode is also kept as
+// kSourceText; name (else horizontalCoordinateSystemName) gives kNameText, horizontalDatum (else datum)
+// kDatumText, verticalCoordinateSystemName kVerticalText; kind is geographic when PROJ reads a
+// geographic CRS. Other attributes and the elements inside are counted as not held.
+class CoordinateSystemHandler final : public CollectionHandler {
+ public:
+  explicit CoordinateSystemHandler(ReadContext& context) : context_(context) {}
+  bool start(const ElementPath& path, std::wstring_view attributes) override;
+
+ private:
+  ReadContext& context_;
+};
+
 // Reads the code attribute of a point or record into its codes: codes separated by blanks, each as
 // CODE[:STRING...][;ATTRIBUTE=VALUE...] like the point files; a code text that is not of that form is
 // one code. New code names are added to the container's code library.

@@ -55,6 +55,7 @@ EDexResult LandXmlImporter::doImport() {
 
   ReadContext context(*data, fileName);
   UnitsHandler units(context, fallbackUnits(settings));
+  CoordinateSystemHandler coordinateSystem(context);
   CgPointsHandler pointsHandler(context, settings.hasDataType(POINT_LISTS));
   PlanFeaturesHandler features(context);
   SurfacesHandler surfaces(context);
@@ -64,6 +65,7 @@ EDexResult LandXmlImporter::doImport() {
 
   LandXmlReader reader(context);
   reader.addCollection(element::kUnits, units);
+  reader.addCollection(element::kCoordinateSystem, coordinateSystem);
   reader.skipCollection(element::kApplication);  // the program that wrote the file, not its data
   const auto collection = [&reader](std::wstring_view name, bool wanted, CollectionHandler& handler) {
     if (wanted) {

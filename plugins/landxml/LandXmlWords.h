@@ -100,6 +100,7 @@ inline constexpr std::wstring_view kTargetPoint = L"TargetPoint";
 inline constexpr std::wstring_view kFieldNote = L"FieldNote";
 inline constexpr std::wstring_view kGpsSetup = L"GPSSetup";
 inline constexpr std::wstring_view kGpsPosition = L"GPSPosition";
+inline constexpr std::wstring_view kCoordinateSystem = L"CoordinateSystem";
 }  // namespace element
 
 // ---- Attributes ------------------------------------------------------------------------------
@@ -167,6 +168,13 @@ inline constexpr std::wstring_view kAntennaHeight = L"antennaHeight";
 inline constexpr std::wstring_view kWgsLatitude = L"wgsLatitude";
 inline constexpr std::wstring_view kWgsLongitude = L"wgsLongitude";
 inline constexpr std::wstring_view kWgsHeight = L"wgsHeight";
+// CoordinateSystem
+inline constexpr std::wstring_view kEpsgCode = L"epsgCode";
+inline constexpr std::wstring_view kOgcWktCode = L"ogcWktCode";
+inline constexpr std::wstring_view kHorizontalDatum = L"horizontalDatum";
+inline constexpr std::wstring_view kDatum = L"datum";
+inline constexpr std::wstring_view kHorizontalCoordinateSystemName = L"horizontalCoordinateSystemName";
+inline constexpr std::wstring_view kVerticalCoordinateSystemName = L"verticalCoordinateSystemName";
 }  // namespace attribute
 
 // Attributes that are derived from the geometry the plug-in reads (lengths, directions, angles and

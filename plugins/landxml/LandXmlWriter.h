@@ -6,6 +6,7 @@
 
 #include "LandXmlText.h"
 #include "LandXmlWords.h"
+#include "ieObjects/IEDatasetProperties.h"
 #include "ieUtils/IEUtilsUnits.h"
 
 // Forms the text of the LandXML 1.2 document the exporter writes, one model object at a time, in the
@@ -65,6 +66,9 @@ class LandXmlWriter {
 
   // The XML declaration, the LandXML start tag with date and time, Units and Application.
   void header(std::string_view date, std::string_view time, std::string_view libraryVersion);
+  // A CoordinateSystem element for a record that names a CRS (nothing otherwise): the reverse of what
+  // CoordinateSystemHandler reads, so that a LandXML file gets its CRS back unchanged.
+  void coordinateSystem(const cs_utils::DexCoordinateSystemInfo& info);
   // The LandXML end tag.
   void footer();
 

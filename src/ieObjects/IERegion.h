@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "hostlibs/DexApi.h"
 #include "hostlibs/VynAlloc.h"
@@ -49,6 +50,8 @@ class DEX_API DexRegion : public IDexObjInterface, public IDexNameInterface {
   // ---- Outline --------------------------------------------------------------------------------
   // Appends a copy of vertex.
   void addVertex(const DexPositionWithBulge& vertex) { vertices_.push_back(vertex); }
+  // Replaces every vertex (a transformation that turns arcs into vertices rebuilds the outline).
+  void setVertices(vyn_vector<DexPositionWithBulge> vertices) { vertices_ = std::move(vertices); }
   std::size_t getVerticesCount() const noexcept { return vertices_.size(); }
   // The vertex at index. For an index at or past the end an error-log record is written (line 721) and
   // a shared read-only vertex (0, 0, 0) with bulge 0 is answered.

@@ -133,7 +133,7 @@ TEST(InfoCommand, ShowsLayoutLinesDatasetsObjectKindsCodesAndExtent) {
         "first lines)\n",
         "lines:    0 skipped (no name or no coordinates), 25 with values after the last column, 0 with "
         "values",
-        "result:   22 (ok)\n", "datasets: 1\n  \"Import dataset\": 27 objects\n    design points: 27\n",
+        "result:   22 (ok)\n", "datasets: 1\n  \"Import dataset\": 27 objects\n    crs: none\n    design points: 27\n",
         "  Cra                 2\n", "extent:   (ANY_UNITS)\n  north   7001228.560 .. 7001309.300\n",
         "  east    293989.188 .. 294139.253\n"})
     EXPECT_TRUE(contains(run.out, part)) << part << "\n" << run.out;
@@ -186,7 +186,7 @@ TEST(InfoCommand, TheJsonReportTellsTheLayoutTheLinesAndTheContents) {
       "['Name', 'Easting', 'Northing', 'Z'] PENZ header 1 comma found\n"
       "2 [{'line': 3, 'reason': 'no point name'}, {'line': 4, 'reason': 'easting is not a number'}] "
       "{'count': 1, 'first': [{'line': 2, 'reason': 'values after the last column'}]} 0\n"
-      "[{'name': 'Import dataset', 'objects': 1, 'kinds': {'design points': 1}}] {'design points': 1} {} {} "
+      "[{'name': 'Import dataset', 'objects': 1, 'crs': 'none', 'kinds': {'design points': 1}}] {'design points': 1} {} {} "
       "{'min': 3, 'max': 3} ANY_UNITS\n"
       "22 " +
           std::to_string(

@@ -37,6 +37,8 @@ class ConvertCommand final : public Command {
     return "usage: dexchange convert IN OUT [--from FORMAT] [--to FORMAT] [--types LIST]\n"
            "                        [--fields LIST | --order ORDER] [--delimiter C] [--units UNIT]\n"
            "                        [--no-reduction] [--curvature] [--linework] [--force] [--json]\n"
+           "                        [--s_crs CRS] [--t_crs CRS | --a_crs CRS] [--grid_folder FOLDER]\n"
+           "                        [--allow_ballpark]\n"
            "\n"
            "Imports IN into a data container through the plug-in of its format, then exports the\n"
            "container to OUT, each run in a worker thread (a progress bar on a terminal; Ctrl-C stops\n"
@@ -44,7 +46,10 @@ class ConvertCommand final : public Command {
            "describe IN when it is a point file (a header line that names its columns decides them)\n"
            "and OUT when it is a customizable ASCII point file; CSV files are written in the CSV\n"
            "columns. Raw total-station observations of IN are reduced to coordinates before the export\n"
-           "(the report is printed), unless --no-reduction.\n"
+           "(the report is printed), unless --no-reduction. --t_crs transforms the coordinates with\n"
+           "PROJ from the CRS IN names (or --s_crs) and prints the operations used with their\n"
+           "accuracy; a transformation that a missing grid would make a ballpark or a fallback worse\n"
+           "than a metre is refused, naming the grid, and OUT is not written.\n"
            "\n" +
            optionsHelp(options()) +
            "\n"
@@ -60,6 +65,8 @@ class ConvertCommand final : public Command {
                    "polyline per code and string before the export, and export lines"});
     all.push_back(
         {"force", "", "overwrite OUT when it exists (on a terminal the tool asks; otherwise it\nrefuses)"});
+    for (Option& option : ToolCrs::options())
+      all.push_back(std::move(option));
     all.push_back(jsonOption());
     return all;
   }
@@ -83,6 +90,7 @@ class ConvertCommand final : public Command {
     if (!makeSettings(arguments, *from->format(), true, settings, error))
       return fail(streams, kExitUsage, "convert: " + error);
     report.reduction.prepare(arguments, settings);
+    if (!report.crs.prepare(arguments, error)) return fail(streams, kExitUsage, "convert: " + error);
     const bool linework = arguments.has("linework");
     if (linework) settings.addDataType(vyn::ie::LINES);
     if (!mayOverwrite(arguments, report.output.file, error))
@@ -95,7 +103,12 @@ class ConvertCommand final : public Command {
     if (runSide(loader, report.input, false, report)) {
       report.reduction.run(*report.data);
       if (linework) report.lineworkPolylines = createLinework(*report.data);
-      runSide(loader, report.output, true, report);
+      if (report.crs.run(*report.data, error)) {
+        runSide(loader, report.output, true, report);
+      } else {
+        report.exitCode = kExitFailure;
+        report.error = "convert: " + error;
+      }
     }
     printSummary(streams, arguments.has("json"), report);
     return report.error.empty() ? kExitOk : fail(streams, report.exitCode, report.error);
@@ -127,6 +140,7 @@ class ConvertCommand final : public Command {
       streams.out << jsonReport(report);
     } else if (report.error.empty()) {
       report.reduction.print(streams.out);
+      report.crs.print(streams.out);
       if (report.lineworkPolylines >= 0)
         streams.out << "linework: " << report.lineworkPolylines << " polylines from point codes\n";
       streams.out << "converted " << report.data->getNumberOfObjectsInAllDatasets() << " objects from "

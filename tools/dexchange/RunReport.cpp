@@ -12,6 +12,7 @@
 #include "ieObjects/IEDataset.h"
 #include "ieObjects/IELayers.h"
 #include "ieObjects/IEPoints.h"
+#include "ieUtils/IECoordinateSystems.h"
 
 namespace dexchange_tool {
 
@@ -61,6 +62,7 @@ struct Summary {
     std::string name;
     int objects = 0;
     std::map<std::string, int> kinds;
+    std::string crs;  // the coordinate reference system the dataset names, "none" without
   };
   std::vector<Dataset> datasets;
   std::map<std::string, int> kinds;
@@ -73,7 +75,8 @@ struct Summary {
   explicit Summary(vyn::ie::DexData& data) {
     for (int d = 0; d < data.getNumberOfDatasets(); ++d) {
       vyn::ie::DexDataset& dataset = *data.getDatasetAt(d);
-      Dataset own{utf8(dataset.getName()), dataset.getNumberOfElements(vyn::ie::OBJECT_TYPE_ALL, 2), {}};
+      Dataset own{utf8(dataset.getName()), dataset.getNumberOfElements(vyn::ie::OBJECT_TYPE_ALL, 2), {},
+                  utf8(vyn::ie::cs_utils::crsSummary(dataset.getCoordinateSystem()))};
       for (int i = 0; i < own.objects; ++i) {
         if (DexObject* object = dataset.getObjectAt(i)) {
           ++own.kinds[kindName(object->getType())];
@@ -220,6 +223,7 @@ void writeContents(JsonWriter& json, const Summary& summary) {
   json.key("datasets").beginArray();
   for (const Summary::Dataset& dataset : summary.datasets) {
     json.beginObject().key("name").value(dataset.name).key("objects").value(dataset.objects);
+    json.key("crs").value(dataset.crs);
     writeCounts(json, "kinds", dataset.kinds);
     json.endObject();
   }
@@ -251,6 +255,7 @@ void printInfo(std::ostream& out, const RunReport& report) {
   for (std::size_t d = 0; d < summary.datasets.size(); ++d) {
     const Summary::Dataset& dataset = summary.datasets[d];
     out << "  \"" << dataset.name << "\": " << dataset.objects << " objects\n";
+    out << "    crs: " << dataset.crs << '\n';
     for (const auto& [kind, number] : dataset.kinds)
       out << "    " << kind << ": " << number << '\n';
     const vyn::ie::DexRawData* const rawData = report.data->getDatasetAt(static_cast<int>(d))->getRawData();
@@ -272,6 +277,7 @@ std::string jsonReport(const RunReport& report) {
   json.key("units").value(report.units);
   if (report.data != nullptr) writeContents(json, Summary(*report.data));
   report.reduction.write(json);
+  report.crs.write(json);
   if (report.lineworkPolylines >= 0) json.key("linework").value(report.lineworkPolylines);
   json.key("exitCode").value(report.exitCode).key("error");
   if (report.error.empty()) {

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "CrsOptions.h"
 #include "ExchangeRun.h"
 #include "FormatChoice.h"
 #include "RawReduction.h"
@@ -38,6 +39,7 @@ struct RunReport {
   vyn::ie::DexData* data = nullptr;  // the loader's container after the runs
   std::string units;                 // the distance unit keyword of the run
   ToolReduction reduction;           // coordinates from the raw observations read
+  ToolCrs crs;                       // CRS assigned or transformed to (convert)
   int lineworkPolylines = -1;        // polylines made from point codes (convert --linework), -1 none asked
   int exitCode = kExitOk;
   std::string error;  // the failure line, empty on success
