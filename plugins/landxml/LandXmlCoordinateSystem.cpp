@@ -67,6 +67,9 @@ bool CoordinateSystemHandler::start(const ElementPath& path, std::wstring_view a
 }
 
 void LandXmlWriter::coordinateSystem(const cs_utils::DexCoordinateSystemInfo& info) {
+  if (info.kind == Info::kGeographicKind)
+    for (const std::size_t axis : {0U, 1U})
+      decimals_[axis] = std::max(decimals_[axis], kGeographicDecimals);
   if (!cs_utils::hasCrs(info)) return;
   const std::wstring_view horizontal = info.texts[Info::kHorizontalText].view();
   const std::wstring_view source = info.texts[Info::kSourceText].view();

@@ -294,6 +294,8 @@ inline constexpr int kSurveyNameText = 0;
 // ---- Limits ------------------------------------------------------------------------------------------
 // Decimals of coordinates the writer accepts from the settings (more would only write noise).
 inline constexpr int kMostDecimals = 12;
+// Latitudes and longitudes in degrees: 9 decimals keep a tenth of a millimetre.
+inline constexpr int kGeographicDecimals = 9;
 // Skipped parts traced one by one before only their count is traced.
 inline constexpr int kTracedProblems = 10;
 

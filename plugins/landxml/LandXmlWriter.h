@@ -67,7 +67,8 @@ class LandXmlWriter {
   // The XML declaration, the LandXML start tag with date and time, Units and Application.
   void header(std::string_view date, std::string_view time, std::string_view libraryVersion);
   // A CoordinateSystem element for a record that names a CRS (nothing otherwise): the reverse of what
-  // CoordinateSystemHandler reads, so that a LandXML file gets its CRS back unchanged.
+  // CoordinateSystemHandler reads, so that a LandXML file gets its CRS back unchanged. A geographic
+  // one makes the plan coordinates that follow keep kGeographicDecimals at least.
   void coordinateSystem(const cs_utils::DexCoordinateSystemInfo& info);
   // The LandXML end tag.
   void footer();

@@ -46,6 +46,12 @@ TEST(CrsOptions, LandXmlCrsSurvivesATransformationAndIsShownByInfo) {
   EXPECT_TRUE(contains(written, ">5548219.865 469937.075 100.000<")) << written;  // cs2cs gives the same
   const auto back = runTool("info '" + dir.file("utm.xml") + "'");
   EXPECT_TRUE(contains(back.output, "crs: EPSG:25832 (ETRS89 / UTM zone 32N)")) << back.output;
+
+  // Degrees keep a tenth of a millimetre where metres keep the settings' 3 decimals.
+  const auto geographic = runTool("convert '" + in + "' '" + dir.file("geo.xml") + "' --t_crs EPSG:4258");
+  ASSERT_EQ(0, geographic.exitCode) << geographic.output;
+  const std::string degrees = dex_test::readFile(dir.file("geo.xml"));
+  EXPECT_TRUE(contains(degrees, ">50.085484269 8.579773462 100.000<")) << degrees;
 }
 
 TEST(CrsOptions, RefusalsLeaveNoOutputFile) {
