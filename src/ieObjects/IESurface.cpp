@@ -91,6 +91,14 @@ int DexSurface::getPositionIndex(const DexPosition3D& position) const {
   return isEqual(index, vyn_math::TAbstractPoint3<double>(position.x, position.y, position.z)) ? index : -1;
 }
 
+void DexSurface::reindexPositions() {
+  positionIndex_.reset(new PositionOctree(kPositionIndexCapacity));
+  for (std::size_t i = 0; i < positions_.size(); ++i) {
+    const DexPosition3D& position = positions_[i];
+    logRefusedPosition(positionIndex_.get()->insert(position.x, position.y, position.z, static_cast<int>(i)));
+  }
+}
+
 void DexSurface::setNumberOfPositions(int count) {
   positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
 }

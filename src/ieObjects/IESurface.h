@@ -117,6 +117,9 @@ class DEX_API DexSurface : public IDexNameInterface {
   // box. An index is answered only while the position stored there still has those coordinates, so a
   // position changed through getPositionAt() or cut off by setNumberOfPositions() is not found.
   int getPositionIndex(const DexPosition3D& position) const;
+  // Files every position anew in a new position index, for a surface whose positions were changed in
+  // place (a transformation): positions refused are logged as by addPosition().
+  void reindexPositions();
   // Resizes the position list; new positions are (0, 0, 0). The position index is not changed. A
   // count below 0 counts as 0.
   void setNumberOfPositions(int count);

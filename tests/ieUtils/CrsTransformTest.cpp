@@ -153,11 +153,16 @@ TEST(CrsTransform, DataWithoutCrsNeedsASource) {
   DexCrsTransformReport report;
   EXPECT_FALSE(transformCoordinates(data, options, report));
   EXPECT_NE(report.error.Find(L"names no coordinate reference system"), -1);
+  auto* ground = new DexSurface();
+  ground->addPosition(DexPosition3D(5500010.0, 500010.0, 1.0));
+  data.getCurDataset()->add(ground);
   options.source = L"EPSG:25832";
   EXPECT_TRUE(transformCoordinates(data, options, report));
-  // The extent follows the moved points; the host's further numbers stay.
+  // The extent follows the moved points; the host's further numbers stay; the surface finds its moved
+  // positions.
   EXPECT_EQ(properties.getBorder(DexDatasetProperties::MIN_BORDER).getY(), point->getStation().getY());
   EXPECT_EQ(properties.getExtraValue(0), 7);
+  EXPECT_EQ(0, ground->getPositionIndex(ground->getPositionAt(0)));
 }
 
 // A quarter circle survives a conformal change of zone as a bulge; from geographic coordinates it

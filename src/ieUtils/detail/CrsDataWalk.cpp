@@ -218,6 +218,7 @@ void CrsDataWalk::surface(DexSurface& surface) {
     double z = stored.getZ();
     if (position(x, y, z, z != kNoHeight, surface.getName()) && apply_) stored = DexPosition3D(x, y, z);
   }
+  if (apply_) surface.reindexPositions();
 }
 
 void CrsDataWalk::arc(DexArc& arc) {
