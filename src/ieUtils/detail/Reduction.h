@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -92,7 +93,7 @@ class Reduction {
   bool inSetup_ = false;
   Station station_;
   std::vector<Station> recordedStations_;
-  std::vector<Sight> sights_;
+  std::deque<Sight> sights_;  // a set-up may hold a million: no copies as it grows
   std::unordered_map<std::wstring_view, std::vector<std::size_t>> openFaces_;
 };
 
