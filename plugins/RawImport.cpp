@@ -15,14 +15,15 @@ bool feedsReduction(const DexSettings& settings) {
 
 }  // namespace
 
-RawImport::RawImport(DexData& data)
+RawImport::RawImport(DexData& data, bool revisitsRecords)
     : data_(data),
       dataset_(*data.getCurDataset()),
       withRaw_(utils::importNeedsRawData(data.getSettings())),
       withPoints_(data.getSettings().hasDataType(POINTS) || data.getSettings().hasDataType(POINT_LISTS)),
       firstRecord_(dataset_.getRawData() == nullptr ? 0 : dataset_.getRawData()->getNumberOfRawData()),
-      feed_(feedsReduction(data.getSettings()) ? std::make_unique<DexReductionFeed>(firstRecord_) : nullptr) {
-}
+      feed_(feedsReduction(data.getSettings()) && !revisitsRecords
+                ? std::make_unique<DexReductionFeed>(firstRecord_)
+                : nullptr) {}
 
 RawImport::~RawImport() = default;
 

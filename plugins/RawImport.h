@@ -18,8 +18,9 @@ class RawImport {
  public:
   // The run's settings decide: raw records when RAW_DATA is asked or points the reduction gives,
   // design points when POINTS or POINT_LISTS is asked. The records go to the current dataset's raw
-  // data, or, when only the points are asked, straight to the reduction (no raw data is kept).
-  explicit RawImport(DexData& data);
+  // data, or, when only the points are asked, straight to the reduction (no raw data is kept) unless
+  // the import revisits its records (reads them back from the raw data to complete them).
+  explicit RawImport(DexData& data, bool revisitsRecords = false);
   ~RawImport();
   RawImport(const RawImport&) = delete;
   RawImport& operator=(const RawImport&) = delete;

@@ -46,7 +46,7 @@ CollectorImporter::~CollectorImporter() = default;
 
 EDexResult CollectorImporter::doImport() {
   if (data == nullptr) return DEX_RESULT_FAILED;
-  families::RawImport raw(*data);
+  families::RawImport raw(*data, revisitsRecords());
   if (!raw.wanted()) return DEX_RESULT_OK;
 
   CollectorRecords records(*data, raw);

@@ -56,6 +56,9 @@ class CollectorImporter : public DexImporterImpl {
   CollectorImporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format);
   EDexResult doImport() override;
 
+  // Whether the format's line reader completes records it added earlier by reading them back from the
+  // dataset's raw data (which then holds them even when only points are asked).
+  virtual bool revisitsRecords() const { return false; }
   // The line reader of the format, filling records and counting into problems.
   virtual std::unique_ptr<CollectorLineReader> makeReader(CollectorRecords& records,
                                                           CollectorProblems& problems,

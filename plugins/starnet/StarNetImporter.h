@@ -16,6 +16,8 @@ class StarNetImporter final : public collector::CollectorImporter {
   StarNetImporter(DexData* data, const CVynStringT<wchar_t>& fileName, const DexFormat* format);
 
  protected:
+  // The zenith angles after a direction set complete its directions in the raw data.
+  bool revisitsRecords() const override { return true; }
   std::unique_ptr<collector::CollectorLineReader> makeReader(collector::CollectorRecords& records,
                                                              collector::CollectorProblems& problems,
                                                              const DexSettings& settings) override;

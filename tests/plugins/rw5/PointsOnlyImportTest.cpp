@@ -11,6 +11,7 @@
 #include "gsi/GsiWords.h"
 #include "nikon/NikonWords.h"
 #include "rw5/Rw5Words.h"
+#include "starnet/StarNetWords.h"
 #include "support/FixedText.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST(PointsOnlyImport, GivesThePointsOfAnImportThatKeepsTheRawRecords) {
       {"nikon/closed_traverse_gon_enz_feet_horizon.raw", nikon::kNikonFormatId},
       {"gsi/closed_traverse_dms.gsi", gsi::kLeicaGsiFormatId},
       {"gsi/geodepy_gsisample.gsi", gsi::kLeicaGsiFormatId},
+      {"starnet/every_line.dat", starnet::kStarNetFormatId},
   };
   DexSettings pointsOnly;
   pointsOnly.addDataType(POINTS);
