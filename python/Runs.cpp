@@ -105,9 +105,10 @@ void run(DataHolder& holder, bool exportRun, const std::string& path, const Form
   }
 }
 
-std::unique_ptr<FormatChoice> chooseFormat(const std::string& spec, const std::string& path, bool forExport) {
+std::unique_ptr<FormatChoice> chooseFormat(const std::string& named, const std::string& path,
+                                           bool forExport) {
   std::string error;
-  std::unique_ptr<FormatChoice> choice = FormatChoice::find(spec, path, forExport, error, "format=");
+  std::unique_ptr<FormatChoice> choice = FormatChoice::find(named, path, forExport, error, "format=");
   if (!choice) raiseError(error, vyn::ie::DEX_RESULT_NO_PARSER, {});
   return choice;
 }

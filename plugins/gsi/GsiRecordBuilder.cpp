@@ -26,13 +26,7 @@ std::wstring indexText(int index) {
 }  // namespace
 
 GsiRecordBuilder::GsiRecordBuilder(DexData& data, families::RawImport& raw, double metersPerFoot)
-    : data_(data),
-      raw_(raw),
-      dataset_(raw.dataset()),
-      withRaw_(raw.withRaw()),
-      withPoints_(raw.withPoints()),
-      metersPerFoot_(metersPerFoot),
-      codes_(&data) {}
+    : data_(data), raw_(raw), dataset_(raw.dataset()), metersPerFoot_(metersPerFoot), codes_(&data) {}
 
 bool GsiRecordBuilder::add(const std::vector<GsiWord>& words, std::vector<GsiBadWord>& bad) {
   values_.fill(kNoValue);
@@ -130,7 +124,7 @@ void GsiRecordBuilder::addStation() {
   backsightName_.clear();
   if (has(kReflectorHeight)) reflectorHeight_ = value(kReflectorHeight);
   ++tally_.stations;
-  if (!withRaw_) return;
+  if (!raw_.withRaw()) return;
   auto record = std::make_unique<DexTSRawStn>();
   point_files::assignText(text_, name_);
   record->setName(text_);
@@ -154,7 +148,7 @@ void GsiRecordBuilder::addShot() {
   if (awaitingBacksight_) backsightName_.assign(name_);
   awaitingBacksight_ = false;
   ++(backsight ? tally_.backsights : tally_.sideshots);
-  if (!withRaw_) return;
+  if (!raw_.withRaw()) return;
 
   const double horizontal = value(kHorizontalAngle);
   const bool slope = has(kSlopeDistance);
@@ -203,7 +197,7 @@ void GsiRecordBuilder::addShot() {
 void GsiRecordBuilder::addPoint() {
   using namespace word;
   ++tally_.points;
-  if (!withPoints_) return;
+  if (!raw_.withPoints()) return;
   auto point = std::make_unique<DexDesignPoint>();
   point_files::assignText(text_, name_);
   point->setName(text_);
@@ -220,7 +214,7 @@ void GsiRecordBuilder::addPoint() {
 
 void GsiRecordBuilder::addNote(const std::vector<GsiWord>& words) {
   ++tally_.notes;
-  if (!withRaw_) return;
+  if (!raw_.withRaw()) return;
   std::wstring text;
   for (const GsiWord& word : words) {
     if (kindOf(word.index) != EWordKind::TEXT) continue;

@@ -14,7 +14,6 @@
 namespace vyn::ie {
 class DexData;
 class DexDataset;
-class DexRawData;
 }  // namespace vyn::ie
 
 namespace vyn::ie::gsi {
@@ -48,7 +47,7 @@ struct GsiTally {
 // Codes (41, 71) become code values (of a point, a sideshot or a station; a backsight's in its note);
 // information and attributes (42 to 49, 72 to 79) and the ppm are kept in the record's note or the
 // point's notes as "word=text" joined by "; ". Absent values are kNoValue. Raw records are made when
-// withRaw, design points when withPoints.
+// the raw import asks for them (handed to it), design points when it asks for points.
 class GsiRecordBuilder {
  public:
   GsiRecordBuilder(DexData& data, families::RawImport& raw, double metersPerFoot);
@@ -75,8 +74,6 @@ class GsiRecordBuilder {
   DexData& data_;
   families::RawImport& raw_;
   DexDataset& dataset_;
-  bool withRaw_;
-  bool withPoints_;
   double metersPerFoot_;
   point_files::CodeReader codes_;
   GsiTally tally_;

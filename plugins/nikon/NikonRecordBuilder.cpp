@@ -84,13 +84,7 @@ struct NikonRecordBuilder::SightLayout {
 };
 
 NikonRecordBuilder::NikonRecordBuilder(DexData& data, families::RawImport& raw, double metersPerFoot)
-    : data_(data),
-      raw_(raw),
-      dataset_(raw.dataset()),
-      withRaw_(raw.withRaw()),
-      withPoints_(raw.withPoints()),
-      metersPerFoot_(metersPerFoot),
-      codes_(&data) {}
+    : data_(data), raw_(raw), dataset_(raw.dataset()), metersPerFoot_(metersPerFoot), codes_(&data) {}
 
 void NikonRecordBuilder::add(const std::vector<std::wstring_view>& fields,
                              std::vector<std::wstring>& problems) {
@@ -229,7 +223,7 @@ void NikonRecordBuilder::addPoint() {
   const double height = number(5, units_.metersPerUnit);
   const bool enz = units_.order == ECoordOrder::ENZ;
   ++tally_.points;
-  if (!withPoints_) return;
+  if (!raw_.withPoints()) return;
   auto point = std::make_unique<DexDesignPoint>();
   point_files::assignText(text_, field(1));
   point->setName(text_);
@@ -247,7 +241,7 @@ void NikonRecordBuilder::addStation() {
   const double azimuth = angle(6);
   const double circle = angle(7);
   ++tally_.stations;
-  if (!withRaw_) return;
+  if (!raw_.withRaw()) return;
   auto station = std::make_unique<DexTSRawStn>();
   point_files::assignText(text_, field(1));
   station->setName(text_);
@@ -277,7 +271,7 @@ void NikonRecordBuilder::addSight(const SightLayout& layout, bool faceSight) {
   const double slope = number(layout.distance, units_.metersPerUnit);
   const double horizontal = angle(layout.distance + 1);
   const double vertical = zenith(layout.distance + 2);
-  if (!withRaw_) return;
+  if (!raw_.withRaw()) return;
   std::unique_ptr<DexTSRawDataSightInterface> sight;
   if (backsight) {
     sight = std::make_unique<DexTSRawBS>();

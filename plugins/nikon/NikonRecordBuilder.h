@@ -12,7 +12,6 @@
 namespace vyn::ie {
 class DexData;
 class DexDataset;
-class DexRawData;
 class DexTSRawDataSightInterface;
 }  // namespace vyn::ie
 
@@ -57,7 +56,8 @@ struct NikonUnits {
 //    distance (CONTENTS_HV); vertical angles from the horizon become zenith angles;
 //  - comments set the units and orders, and the heights of the "TI INPUT" comments of files without
 //    set-up records apply to the set-up and the sights after them.
-// Raw records are made when withRaw, design points when withPoints.
+// Raw records are made when the raw import asks for them (handed to it), design points when it asks
+// for points.
 class NikonRecordBuilder {
  public:
   NikonRecordBuilder(DexData& data, families::RawImport& raw, double metersPerFoot);
@@ -86,8 +86,6 @@ class NikonRecordBuilder {
   DexData& data_;
   families::RawImport& raw_;
   DexDataset& dataset_;
-  bool withRaw_;
-  bool withPoints_;
   double metersPerFoot_;
   point_files::CodeReader codes_;
   NikonTally tally_;

@@ -41,12 +41,7 @@ DexStation geographic(const Geodetic& position) {
 }  // namespace
 
 CollectorRecords::CollectorRecords(DexData& data, families::RawImport& raw)
-    : data_(data),
-      raw_(raw),
-      dataset_(raw.dataset()),
-      withRaw_(raw.withRaw()),
-      withPoints_(raw.withPoints()),
-      codes_(&data) {}
+    : data_(data), raw_(raw), dataset_(raw.dataset()), codes_(&data) {}
 
 void CollectorRecords::add(IDexRawDataInterface* record) {
   raw_.add(record);
@@ -77,7 +72,7 @@ void CollectorRecords::setup(std::wstring_view name, double north, double east, 
   backsightCircle_ = 0.0;
   backsightAzimuth_ = kNoValue;
   station_ = nullptr;
-  if (!withRaw_) return;
+  if (!raw_.withRaw()) return;
   auto record = std::make_unique<DexTSRawStn>();
   point_files::assignText(text_, name);
   record->setName(text_);
@@ -105,7 +100,7 @@ void CollectorRecords::backbearing(std::wstring_view point, double circle, doubl
   backsightCircle_ = circle == kNoValue ? 0.0 : circle;
   backsightAzimuth_ = azimuth;
   backbearing_ = nullptr;
-  if (!withRaw_) return;
+  if (!raw_.withRaw()) return;
   auto record = std::make_unique<DexTSRawBkb>();
   point_files::assignText(text_, point);
   record->setName(text_);
@@ -133,7 +128,7 @@ bool CollectorRecords::shot(ShotKind kind, std::wstring_view name, const Observa
                             std::wstring_view description) {
   ++(kind == ShotKind::BACKSIGHT ? tally_.backsights : tally_.shots);
   shotSinceSetup_ = true;
-  if (!withRaw_) return inSetup();
+  if (!raw_.withRaw()) return inSetup();
   const bool slope = values.slope != kNoValue;
   const bool level = values.horizontal != kNoValue || values.rise != kNoValue;
   int contents = slope   ? DexTSRawData::CONTENTS_HVS
@@ -170,7 +165,7 @@ bool CollectorRecords::shot(ShotKind kind, std::wstring_view name, const Observa
 void CollectorRecords::point(std::wstring_view name, double north, double east, double height,
                              std::wstring_view description) {
   ++tally_.points;
-  if (!withPoints_) return;
+  if (!raw_.withPoints()) return;
   auto point = std::make_unique<DexDesignPoint>();
   point_files::assignText(text_, name);
   point->setName(text_);
@@ -189,7 +184,7 @@ void CollectorRecords::gnssPosition(std::wstring_view name, const Geodetic& posi
                                     std::wstring_view description) {
   ++tally_.gnss;
   gnss_ = nullptr;
-  if (!withRaw_) return;
+  if (!raw_.withRaw()) return;
   auto record = std::make_unique<DexGpsPosition>();
   point_files::assignText(text_, name);
   record->setName(text_);
@@ -208,7 +203,7 @@ void CollectorRecords::gnssPosition(std::wstring_view name, const Geodetic& posi
 void CollectorRecords::gnssBase(std::wstring_view name, const Geodetic& position, double antennaHeight,
                                 std::wstring_view rest) {
   ++tally_.gnss;
-  if (!withRaw_) return;
+  if (!raw_.withRaw()) return;
   auto record = std::make_unique<DexGpsBaseStation>();
   point_files::assignText(text_, name);
   record->setName(text_);
@@ -226,7 +221,7 @@ void CollectorRecords::gnssGrid(std::wstring_view name, double north, double eas
     grid->setPosition(north, east, height);
     gnss_->setPlaneStation(grid.release());
   }
-  if (!withPoints_) return;
+  if (!raw_.withPoints()) return;
   auto point = std::make_unique<DexDesignPoint>();
   point_files::assignText(text_, name);
   point->setName(text_);
@@ -260,7 +255,7 @@ void CollectorRecords::note(std::wstring_view text) {
   if (text.substr(0, kScaleNote.size()) == kScaleNote &&
       readNumber(trimmedNumber(text.substr(kScaleNote.size())), scale) && scale > 0.0)
     scaleFactor_ = scale;
-  if (!withRaw_) return;
+  if (!raw_.withRaw()) return;
   auto record = std::make_unique<DexRawNote>();
   point_files::assignText(text_, text);
   record->setName(text_);

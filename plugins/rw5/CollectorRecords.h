@@ -12,7 +12,6 @@
 namespace vyn::ie {
 class DexData;
 class DexDataset;
-class DexRawData;
 class DexTSRawStn;
 class DexTSRawBkb;
 class DexDesignPoint;
@@ -72,8 +71,9 @@ inline constexpr int kNumberOfProblems = 5;
 // (CONTENTS_HVS, CONTENTS_HVD or CONTENTS_HV; offsets as sideshots with CONTENTS_OFFSET), known points
 // (design points), GNSS positions and base stations (their geodetic position as the station of the
 // record, CS_GEOGRAPHIC), and notes (DexRawNote). A description is kept whole as the record's note;
-// its first word becomes the record's code. Raw records are made when withRaw, design points when
-// withPoints (GNSS positions with grid coordinates give one too).
+// its first word becomes the record's code. Raw records are made when the raw import asks for them
+// (handed to it), design points when it asks for points (GNSS positions with grid coordinates give one
+// too).
 class CollectorRecords {
  public:
   CollectorRecords(DexData& data, families::RawImport& raw);
@@ -121,8 +121,6 @@ class CollectorRecords {
   DexData& data_;
   families::RawImport& raw_;
   DexDataset& dataset_;
-  bool withRaw_;
-  bool withPoints_;
   point_files::CodeReader codes_;
   CollectorTally tally_;
   CVynStringT<wchar_t> text_;

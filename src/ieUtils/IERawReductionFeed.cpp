@@ -67,19 +67,14 @@ struct DexReductionFeed::Fed {
 void DexReductionFeed::Fed::take(IDexRawDataInterface* record) {
   if (latestShot.record != nullptr) read(latestShot);
   Pending pending{std::unique_ptr<IDexRawDataInterface>(record), nullptr};
-  const auto* ts = record->getRawDataType() == IDexRawDataInterface::RAW_DATA_TOTAL_STATION
-                       ? static_cast<const IDexTSRawDataInterface*>(record)
-                       : nullptr;
-  const int type = ts != nullptr ? ts->getType() : -1;
+  const int type = utils::detail::totalStationTypeOf(*record);
   if (type == TS_RAW_STATION) flush();
-  const bool read = type == TS_RAW_STATION || type == TS_RAW_BACKBEARING || type == TS_RAW_BACKSIGHT ||
-                    type == TS_RAW_FORESIGHT || type == TS_RAW_SIDESHOT;
-  if (read) {
+  if (type == TS_RAW_STATION || utils::detail::isReducedSight(type)) {
     pending.entry = &entries.emplace_back();
     pending.entry->index = next;
   }
   ++next;
-  if (type == TS_RAW_BACKSIGHT || type == TS_RAW_FORESIGHT || type == TS_RAW_SIDESHOT)
+  if (utils::detail::isReducedSight(type) && type != TS_RAW_BACKBEARING)
     latestShot = std::move(pending);
   else
     held.push_back(std::move(pending));

@@ -159,8 +159,8 @@ Matches byGuid(const std::string& guid) {
   return formatsWhere([format](const DexFormat& candidate) { return &candidate == format; });
 }
 
-std::string candidatesText(const std::string& spec, const Matches& matches) {
-  std::string text = "\"" + spec + "\" fits " + std::to_string(matches.size()) + " formats: ";
+std::string candidatesText(const std::string& named, const Matches& matches) {
+  std::string text = "\"" + named + "\" fits " + std::to_string(matches.size()) + " formats: ";
   for (std::size_t i = 0; i < matches.size() && i < kShownCandidates; ++i)
     text +=
         (i == 0 ? "" : ", ") + std::to_string(matches[i].index) + " " + utf8(matches[i].format->getName());
@@ -192,7 +192,7 @@ std::string unreadableText(const std::string& path, const std::string& extension
   return "no format for the extension ." + extension + " of " + path + ", and " + content;
 }
 
-// The format of a file to read that no spec names: by its extension and its content (see
+// The format of a file to read that no format is named for: by its extension and its content (see
 // FormatChoice::find); none with error.
 Matches byFile(const std::string& path, const std::string& option, std::string& note, std::string& error) {
   const std::string extension = lowerCase(extensionOf(path));
@@ -232,11 +232,11 @@ Matches byFile(const std::string& path, const std::string& option, std::string& 
   return {};
 }
 
-// The one format spec names; none with error.
-Matches lookUp(const std::string& spec, const std::string& path, bool forExport, const std::string& option,
+// The one format named; none with error.
+Matches lookUp(const std::string& named, const std::string& path, bool forExport, const std::string& option,
                std::string& note, std::string& error) {
-  if (spec.empty() && !forExport) return byFile(path, option, note, error);
-  if (spec.empty()) {
+  if (named.empty() && !forExport) return byFile(path, option, note, error);
+  if (named.empty()) {
     const std::string extension = lowerCase(extensionOf(path));
     if (extension.empty()) {
       error = "cannot tell the format of " + path + " (no extension): name it with " + option;
@@ -246,26 +246,26 @@ Matches lookUp(const std::string& spec, const std::string& path, bool forExport,
     if (found.empty()) error = "no format for the extension ." + extension + " of " + path;
     return found;
   }
-  if (spec.front() == '{') {
-    Matches found = byGuid(spec);
-    if (found.empty()) error = "no format with the GUID " + spec;
+  if (named.front() == '{') {
+    Matches found = byGuid(named);
+    if (found.empty()) error = "no format with the GUID " + named;
     return found;
   }
-  if (std::all_of(spec.begin(), spec.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; })) {
-    Matches found = byIndex(spec);
+  if (std::all_of(named.begin(), named.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; })) {
+    Matches found = byIndex(named);
     if (found.empty()) {
-      error = "no format with the index " + spec + " (see dexchange formats: 0 to " +
+      error = "no format with the index " + named + " (see dexchange formats: 0 to " +
               std::to_string(vyn::ie::getIEFormatsData().getNumberOfFormats() - 1) + ")";
     }
     return found;
   }
-  const std::string wanted = lowerCase(spec);
+  const std::string wanted = lowerCase(named);
   Matches found = byName(wanted, forExport);
   if (found.empty()) found = bestByExtension(wanted.front() == '.' ? wanted.substr(1) : wanted, forExport);
   if (found.empty()) found = byPrefix(wanted);
-  if (found.empty()) error = "no format named " + spec;
+  if (found.empty()) error = "no format named " + named;
   if (found.size() > 1) {
-    error = candidatesText(spec, found);
+    error = candidatesText(named, found);
     return {};
   }
   return found;
@@ -284,12 +284,12 @@ std::unique_ptr<DexFormat> completedFormat(const DexFormat& format, const WideSt
 
 }  // namespace
 
-std::unique_ptr<FormatChoice> FormatChoice::find(const std::string& spec, const std::string& path,
+std::unique_ptr<FormatChoice> FormatChoice::find(const std::string& named, const std::string& path,
                                                  bool forExport, std::string& error,
                                                  const std::string& option) {
   std::string note;
   const std::string optionName = option.empty() ? (forExport ? "--to" : "--from") : option;
-  const Matches found = lookUp(spec, path, forExport, optionName, note, error);
+  const Matches found = lookUp(named, path, forExport, optionName, note, error);
   if (found.empty()) return nullptr;
   const DexFormat& format = *found.front().format;
   std::unique_ptr<FormatChoice> choice(new FormatChoice(&format, found.front().index));

@@ -26,13 +26,13 @@ std::string plainName(const vyn::ie::DexFormat& format);
 // serves it.
 class FormatChoice {
  public:
-  // spec, case ignored, is: a braced GUID; a registry index (the "#" of "dexchange formats"); a
+  // named, case ignored, is: a braced GUID; a registry index (the "#" of "dexchange formats"); a
   // format's name, plain name or title; an extension (".txt" or "txt"; a number needs its dot); a
   // prefix of one format's plain name or title. Where several formats fit a name or an extension,
   // those the tool can run in that direction come first; several formats of one name, or a prefix of
   // several, are refused with the candidates.
   //
-  // An empty spec takes the format from path. For a file to write, from its extension. For a file to
+  // An empty name takes the format from path. For a file to write, from its extension. For a file to
   // read, from its extension where it fits one format the tool reads and the file's content does not
   // contradict it; otherwise from the content: the format the tool reads whose content test fits the
   // first bytes of the file best (the extension's formats first on a tie). When the content fits
@@ -42,7 +42,7 @@ class FormatChoice {
   //
   // Null with error when nothing fits or the format cannot be used in that direction.
   // The errors tell to name the format with option ("--from" or "--to" when empty).
-  static std::unique_ptr<FormatChoice> find(const std::string& spec, const std::string& path, bool forExport,
+  static std::unique_ptr<FormatChoice> find(const std::string& named, const std::string& path, bool forExport,
                                             std::string& error, const std::string& option = {});
 
   const vyn::ie::DexFormat* format() const { return format_; }

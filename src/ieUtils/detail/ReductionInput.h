@@ -59,24 +59,28 @@ SightInput sightInputOf(const DexTSRawDataSightInterface& record);
 std::unique_ptr<DexDesignPoint> pointFor(const CVynStringT<wchar_t>& name,
                                          const DexTSRawDataSightInterface* shot);
 
-// Hands a total-station set-up or sight to the matching callback; false for any other record.
+// The total-station record kinds the reduction reads as sights (resection shots, missing lines and
+// stakeouts give no new points).
+inline bool isReducedSight(int type) {
+  return type == TS_RAW_BACKBEARING || type == TS_RAW_BACKSIGHT || type == TS_RAW_FORESIGHT ||
+         type == TS_RAW_SIDESHOT;
+}
+
+// The kind of a total-station record, -1 for any other record.
+inline int totalStationTypeOf(const IDexRawDataInterface& record) {
+  return record.getRawDataType() == IDexRawDataInterface::RAW_DATA_TOTAL_STATION
+             ? static_cast<const IDexTSRawDataInterface&>(record).getType()
+             : -1;
+}
+
+// Hands a set-up or a sight the reduction reads to the matching callback; other records are passed over.
 template <class OnSetup, class OnSight>
-bool readRecord(const IDexRawDataInterface& record, OnSetup&& onSetup, OnSight&& onSight) {
-  if (record.getRawDataType() != IDexRawDataInterface::RAW_DATA_TOTAL_STATION) return false;
-  const auto& tsRecord = static_cast<const IDexTSRawDataInterface&>(record);
-  switch (tsRecord.getType()) {
-    case TS_RAW_STATION:
-      onSetup(static_cast<const DexTSRawStn&>(tsRecord));
-      return true;
-    case TS_RAW_BACKBEARING:
-    case TS_RAW_BACKSIGHT:
-    case TS_RAW_FORESIGHT:
-    case TS_RAW_SIDESHOT:
-      onSight(static_cast<const DexTSRawDataSightInterface&>(tsRecord));
-      return true;
-    default:
-      return true;  // resection shots, missing lines and stakeouts give no new points
-  }
+void readRecord(const IDexRawDataInterface& record, OnSetup&& onSetup, OnSight&& onSight) {
+  const int type = totalStationTypeOf(record);
+  if (type == TS_RAW_STATION)
+    onSetup(static_cast<const DexTSRawStn&>(record));
+  else if (isReducedSight(type))
+    onSight(static_cast<const DexTSRawDataSightInterface&>(record));
 }
 
 }  // namespace vyn::ie::utils::detail
